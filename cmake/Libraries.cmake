@@ -11,7 +11,7 @@ find_package(benchmark REQUIRED)
 include(GoogleTest)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name sdl2 glesv2 librsvg-2.0 cairo libpng freetype2 harfbuzz libmpg123 sqlite3 pugixml libcurl
+foreach(name sdl2 glesv2 librsvg-2.0 cairo fontconfig libpng freetype2 harfbuzz libmpg123 sqlite3 pugixml libcurl
              kissfft-float cpp-httplib)
     pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${name})
 endforeach()
