@@ -1,0 +1,46 @@
+"""Speaks the villain's lines and the announcer's words."""
+
+import re
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+from xml.etree import ElementTree
+
+import audio
+
+LUFS = -18
+QUALITY = ["-b", 64]
+COMPRESSOR = "compand 0.005,0.1 6:-70,-70,-30,-22,0,-10 0 -90 0.005"
+
+
+@dataclass
+class Speaker:
+    voice: str
+    stretch: float
+    sox_effects: str
+
+
+# The villain keeps his natural pitch: lowering it makes him much harder to understand.
+VILLAIN = Speaker("rms", 1.0, f"highpass 70 chorus 0.8 0.9 22 0.2 0.4 1.5 -s tremolo 30 35 {COMPRESSOR} "
+                              "pad 0 0.3 reverb 20 50 40 100 10 -6")
+ANNOUNCER = Speaker("slt", 1.08, f"highpass 110 treble 4 3000 {COMPRESSOR} pad 0 0.2 reverb 15 50 30 100 10 -9")
+
+
+def villain_clips(lines_path, folders):
+    """The words of each clip, by its path without the extension. Later lines only borrow a clip."""
+    clips = {}
+    for line in ElementTree.parse(lines_path).find("vorlaxis"):
+        if line.get("mp3") not in clips:
+            folder = next(name for name, last_id in folders.items() if int(line.get("id")) <= last_id)
+            clips[line.get("mp3")] = (f"vorlaxis/{folder}/{line.get('mp3')}", line.text.strip())
+    return dict(clips.values())
+
+
+def make(speaker, text, respellings, path):
+    spoken = re.sub(r"[\w-]+", lambda word: respellings.get(word[0], word[0]), text.replace(" ...", ","))
+    with tempfile.TemporaryDirectory() as folder:
+        dry = Path(folder, "dry.wav")
+        audio.run("flite", "-voice", speaker.voice, "--setf", f"duration_stretch={speaker.stretch}", "-t", spoken,
+                  "-o", dry)
+        wet = audio.run("sox", "-R", dry, "-t", "f32", "-", "gain", -6, "rate", audio.RATE, *speaker.sox_effects.split())
+    audio.encode(audio.master(audio.trim(audio.from_bytes(wet.stdout, 1)), LUFS), path, QUALITY)
