@@ -15,6 +15,9 @@ function(vorlax_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    if(name MATCHES "^platform_")
+        target_link_libraries(platform INTERFACE ${name})
+    endif()
 endfunction()
 
 # A GoogleTest program of every source file in and below the current folder; the arguments are its libraries.
@@ -49,3 +52,6 @@ endfunction()
 add_custom_target(app_folder ALL)
 vorlax_app_files(app_data ${PROJECT_SOURCE_DIR}/data . *.xml)
 vorlax_app_files(app_sounds ${PROJECT_SOURCE_DIR}/sound/mp3 assets/sounds *.mp3)
+
+# Every library of platform/, for the game to link.
+add_library(platform INTERFACE)

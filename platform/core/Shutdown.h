@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+/// Registers the undoing of some static state. The runtime runs the steps, newest first, when it closes,
+/// so that the application can be started again in the same process.
+void atShutdown(std::function<void()> step);
+
+/// Runs and forgets the registered steps, then frees what they let go of.
+void runShutdownSteps();
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Bitmap.h"
+
+namespace platform {
+
+/// The one GLES 3 context that all layers and the 3D view draw into.
+///
+/// Nothing touches OpenGL before a frame is drawn, so a run that draws nothing needs no context at all.
+class GpuContext {
+public:
+    enum class FrameMode {
+        /// Drawing calls return at once: a catch-up step, or a test that does not look.
+        Skip,
+        /// All drawing code runs, but into a single pixel.
+        Dry,
+        Draw
+    };
+
+    GpuContext(int stageWidth, int stageHeight);
+    ~GpuContext();
+
+    /// The runtime's side. Unless the frame is skipped, a GL context has to be current. `viewport` is the
+    /// part of the back buffer, in its own pixels, that shows the stage.
+    void beginFrame(FrameMode mode, const Rectangle& viewport);
+    bool wasCleared() const;
+    /// The viewport as drawn so far.
+    Bitmap readPixels();
+
+    bool isDrawing() const;
+    /// Clears colour and depth; what lies round the viewport becomes black.
+    void clear(Color color);
+    /// Finishes the frame's drawing; the runtime then shows it.
+    void present();
+};
+
+}  // namespace platform

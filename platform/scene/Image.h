@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/gpu/Texture.h"
+#include "platform/scene/Quad.h"
+
+namespace platform {
+
+enum class Smoothing { None, Bilinear, Trilinear };
+
+/// A quad showing a texture, which it shares: disposing the image lets go of the texture, no more.
+class Image : public Quad {
+public:
+    explicit Image(Ref<Texture> texture);
+    /// Makes its own texture.
+    explicit Image(Bitmap bitmap);
+
+    const Ref<Texture>& texture() const;
+    /// The image keeps its size until `readjustSize`.
+    void setTexture(Ref<Texture> texture);
+    void readjustSize();
+    void setTexCoords(int corner, Point coords);
+
+    Smoothing smoothing = Smoothing::Bilinear;
+};
+
+}  // namespace platform

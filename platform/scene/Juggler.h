@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+namespace platform {
+
+/// Something that a `Juggler` moves on every frame.
+class IAnimatable {
+public:
+    virtual ~IAnimatable() = default;
+    virtual void advanceTime(double seconds) = 0;
+};
+
+/// A layer's clock of animated objects. It owns none of them: one that is disposed or dropped leaves.
+class Juggler {
+public:
+    /// Adding an object again changes nothing.
+    template <class T>
+    void add(T* object) {
+        add(*object, *object);
+    }
+    template <class T>
+    void add(const Ref<T>& object) {
+        add(object.get());
+    }
+    void remove(Arg<IAnimatable> object);
+    bool contains(Arg<IAnimatable> object) const;
+
+    void advanceTime(double seconds);
+
+private:
+    void add(IAnimatable& animatable, Object& lifetime);
+};
+
+}  // namespace platform

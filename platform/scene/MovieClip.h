@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Image.h"
+#include "platform/scene/Juggler.h"
+
+namespace platform {
+
+/// A frame animation. It starts out playing and looping, moves only while it is on a `Juggler`, and sends
+/// `Event::COMPLETE` each time its last frame has been shown in full.
+class MovieClip : public Image, public IAnimatable {
+public:
+    explicit MovieClip(std::vector<Ref<Texture>> frames, double fps = 12);
+
+    void play();
+    void pause();
+    /// Pauses and rewinds.
+    void stop();
+    bool isPlaying() const;
+
+    int numFrames() const;
+    int currentFrame() const;
+    void setCurrentFrame(int frame);
+    void advanceTime(double seconds) override;
+
+    double fps;
+    bool loop = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/DisplayObject.h"
+#include "platform/text/Text.h"
+
+namespace platform {
+
+/// Live text in a box, centred both ways and wrapped unless `format` says otherwise. Its bounds are the box,
+/// and setting its width or height changes the box, not the scale.
+class TextField : public DisplayObject {
+public:
+    TextField(double width, double height, std::string text, std::string font, double size,
+              Color color = 0x000000);
+
+    /// Where the text lies in the box.
+    Rectangle textBounds() const;
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+    std::string text;
+    TextFormat format;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+
+namespace platform {
+
+/// Tweens and instant steps at given times, played, paused and killed as one. It starts on the next tick.
+class Timeline : public Tween {
+public:
+    static Ref<Timeline> create(Owner owner);
+
+    /// Takes a new tween off the common clock and starts it `seconds` into the timeline, plus its own delay.
+    Timeline& insert(double seconds, Ref<Tween> tween);
+    /// The same, at the present end of the timeline plus `offset`.
+    Timeline& append(Ref<Tween> tween, double offset = 0);
+    Timeline& call(double seconds, std::function<void()> step);
+
+    Timeline& delay(double seconds);
+    /// Plays `count` more times, or `Tween::kForever`.
+    Timeline& repeat(int count);
+    Timeline& onComplete(std::function<void()> callback);
+
+    double duration() const;
+};
+
+}  // namespace platform

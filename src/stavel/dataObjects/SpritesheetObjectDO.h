@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/gpu/Texture.h"
+
+namespace vorlax {
+using namespace platform;
+
+/// A fresh copy of one frame of a sprite sheet.
+class SpritesheetObjectDO {
+public:
+    SpritesheetObjectDO(Bitmap bitmap, Rectangle data, std::string name, bool generateMipMaps = true);
+
+    Bitmap& bitmap();
+    /// Where the frame lies in its sheet.
+    const Rectangle& data() const;
+    const std::string& name() const;
+    /// Turns the copy into a texture, so it can be read only once.
+    Ref<Texture> texture();
+
+    bool generateMipMaps;
+};
+
+}  // namespace vorlax
