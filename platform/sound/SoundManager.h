@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Object.h"
-
 namespace platform {
 
 struct PlayOptions {
@@ -21,19 +19,32 @@ struct PlayOptions {
 };
 
 /// One registered sound file and its playing copies.
-class SoundInstance : public Object {
+class SoundInstance {
 public:
+    SoundInstance(std::string name, std::string file) : _name(std::move(name)), _file(std::move(file)) {}
+
     /// True from `play` until the last copy has ended or been stopped.
     bool isPlaying() const;
+    /// Still playing, but in a fade that will stop it.
+    bool isFadingOut() const;
+
+private:
+    friend class SoundManager;
+
+    std::string _name;
+    std::string _file;
+    bool _unreadable = false;
 };
 
 /// Named MP3s and the mixer. A file that cannot be decoded is reported once and plays nothing.
+///
+/// Sounds are decoded from their files while they are mixed, so starting one reads no more than its header.
 class SoundManager {
 public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
 
-    /// `path` is relative to the application folder.
+    /// `path` is relative to the application folder. A name that is taken keeps its sound.
     static void loadSound(std::string_view path, std::string_view name);
     /// None when nothing is registered under the name.
     static SoundInstance* getSound(std::string_view name);

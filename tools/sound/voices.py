@@ -6,6 +6,8 @@ from dataclasses import dataclass
 from pathlib import Path
 from xml.etree import ElementTree
 
+import numpy as np
+
 import audio
 
 LUFS = -18
@@ -37,10 +39,17 @@ def villain_clips(lines_path, folders):
 
 
 def make(speaker, text, respellings, path):
-    spoken = re.sub(r"[\w-]+", lambda word: respellings.get(word[0], word[0]), text.replace(" ...", ","))
+    spoken = re.sub(r"[\w-]+", lambda word: respellings.get(word[0], word[0]), text.replace(" ...", "."))
+    # The synthesiser runs sentences together; spoken one by one, each gets its own tune and a pause.
+    sentences = [_say(speaker, sentence) for sentence in re.split(r"(?<=[.!?]) ", spoken)]
+    audio.encode(audio.master(audio.trim(np.concatenate(sentences)), LUFS), path, QUALITY)
+
+
+def _say(speaker, sentence):
     with tempfile.TemporaryDirectory() as folder:
         dry = Path(folder, "dry.wav")
-        audio.run("flite", "-voice", speaker.voice, "--setf", f"duration_stretch={speaker.stretch}", "-t", spoken,
+        audio.run("flite", "-voice", speaker.voice, "--setf", f"duration_stretch={speaker.stretch}", "-t", sentence,
                   "-o", dry)
-        wet = audio.run("sox", "-R", dry, "-t", "f32", "-", "gain", -6, "rate", audio.RATE, *speaker.sox_effects.split())
-    audio.encode(audio.master(audio.trim(audio.from_bytes(wet.stdout, 1)), LUFS), path, QUALITY)
+        wet = audio.run("sox", "-R", dry, "-t", "f32", "-", "gain", -6, "rate", audio.RATE,
+                        *speaker.sox_effects.split())
+    return audio.from_bytes(wet.stdout, 1)
