@@ -1,0 +1,83 @@
+#include "states/LoadingState.h"
+
+#include <vector>
+
+#include "G.h"
+#include "platform/runtime/Runtime.h"
+#include "states/NUVOSplash.h"
+#include "stavel/managers/display/StateManager.h"
+
+namespace vorlax {
+namespace {
+
+constexpr double kStartDelay = 0.5;
+
+struct Step {
+    const char* name;
+    /// Prepares the manager and gives the source of its "complete" and "error".
+    EventDispatcher& (*init)();
+    void (*load)();
+};
+
+/// The step of a manager; `Init` stands in where its `init` needs arguments.
+template <class T, void (*Init)() = T::init>
+Step step(const char* name) {
+    const auto init = []() -> EventDispatcher& {
+        Init();
+        return T::eventDispatcher();
+    };
+    return {name, init, [] { T::load(); }};
+}
+
+const std::vector<Step>& chain() {
+    static const std::vector<Step> steps = {
+        // One line for each manager, in the order of loading.
+    };
+    return steps;
+}
+
+}  // namespace
+
+void LoadingState::onReady() {
+    State::onReady();
+    delayedCall(kStartDelay, this, [this] { startStep(); });
+}
+
+void LoadingState::startStep() {
+    if (_step == chain().size()) return StateManager::setState<NUVOSplash>();
+    const Step& next = chain()[_step];
+    try {
+        // Listening comes first, because some stores complete inside `load`.
+        _source = &next.init();
+        _source->addEventListener(Event::COMPLETE, this, &LoadingState::onStepLoaded);
+        _source->addEventListener(Event::ERROR, this, &LoadingState::onStepFailed);
+        next.load();
+    } catch (const std::exception& error) {
+        G::tf += concat("\n0 -- Error -- ", error.what());
+        logError("[ LoadingState ] ", next.name, ": ", error.what());
+        onStepFailed();
+    }
+}
+
+void LoadingState::onStepLoaded() {
+    const std::string line = concat("[ LoadingState ] ", chain()[_step].name, " Loaded");
+    trace(line);
+    G::tf += "\n" + line;
+    stopListening();
+    ++_step;
+    startStep();
+}
+
+void LoadingState::onStepFailed() {
+    stopListening();
+    Runtime::current().markFailed();
+}
+
+void LoadingState::stopListening() {
+    if (const Ref<EventDispatcher> source = std::exchange(_source, nullptr)) {
+        source->removeEventListeners(Event::COMPLETE, this);
+        source->removeEventListeners(Event::ERROR, this);
+    }
+}
+
+}  // namespace vorlax

@@ -1,0 +1,49 @@
+#include "states/RenderManager.h"
+
+#include "G.h"
+#include "managers/GpuLayerManager.h"
+
+namespace vorlax {
+namespace {
+
+constexpr Color kClearColor = 0x000000;
+/// On the display list the logo comes straight after the document class.
+constexpr int kLogoIndex = 1;
+
+}  // namespace
+
+RenderManager::RenderManager() {
+    G::renderManager = this;
+}
+
+void RenderManager::onReady() {
+    State::onReady();
+    Layer::multitouchEnabled = true;
+    // The runtime has had the context since the logo, so there is nothing to wait for.
+    onContextCreated();
+}
+
+void RenderManager::onContextCreated() {
+    onOrbekReady();
+}
+
+void RenderManager::onOrbekReady() {
+    GpuLayerManager::eventDispatcher().once(Event::COMPLETE, this, [this] { onLayersReady(); });
+    GpuLayerManager::init(*stage());
+}
+
+void RenderManager::onLayersReady() {
+    addEventListener(Event::ENTER_FRAME, this, &RenderManager::onEnterFrame);
+    stage()->removeChildAt(kLogoIndex, true);
+    // Without the logo, this frame would otherwise be a white flash.
+    onEnterFrame();
+}
+
+void RenderManager::onEnterFrame() {
+    gpuProxy().clear(kClearColor);
+    GpuLayerManager::gpuBG().nextFrame();
+    GpuLayerManager::gpuFG().nextFrame();
+    gpuProxy().present();
+}
+
+}  // namespace vorlax
