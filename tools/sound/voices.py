@@ -22,9 +22,8 @@ class Speaker:
     sox_effects: str
 
 
-# The villain keeps his natural pitch: lowering it makes him much harder to understand.
-VILLAIN = Speaker("rms", 1.0, f"highpass 70 chorus 0.8 0.9 22 0.2 0.4 1.5 -s tremolo 30 35 {COMPRESSOR} "
-                              "pad 0 0.3 reverb 20 50 40 100 10 -6")
+# A lower pitch, a deeper warble or compression each make the villain markedly harder to understand.
+VILLAIN = Speaker("rms", 1.03, "highpass 70 chorus 0.8 0.9 22 0.1 0.4 1.5 -s tremolo 30 25 reverb 15 50 30 100 10 -10")
 ANNOUNCER = Speaker("slt", 1.08, f"highpass 110 treble 4 3000 {COMPRESSOR} pad 0 0.2 reverb 15 50 30 100 10 -9")
 
 
