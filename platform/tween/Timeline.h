@@ -20,7 +20,20 @@ public:
     Timeline& repeat(int count);
     Timeline& onComplete(std::function<void()> callback);
 
-    double duration() const;
+    double duration() const { return _duration; }
+
+private:
+    struct Entry {
+        double start;
+        Ref<Tween> tween;
+    };
+
+    explicit Timeline(Object& owner) : Tween(owner, nullptr, 0) {}
+    void render(double seconds) override;
+    void rewind() override;
+
+    /// In the order in which they start.
+    std::vector<Entry> _entries;
 };
 
 }  // namespace platform
