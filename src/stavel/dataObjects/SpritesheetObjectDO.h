@@ -12,14 +12,19 @@ class SpritesheetObjectDO {
 public:
     SpritesheetObjectDO(Bitmap bitmap, Rectangle data, std::string name, bool generateMipMaps = true);
 
-    Bitmap& bitmap();
+    Bitmap& bitmap() { return _bitmap; }
     /// Where the frame lies in its sheet.
-    const Rectangle& data() const;
-    const std::string& name() const;
+    const Rectangle& data() const { return _data; }
+    const std::string& name() const { return _name; }
     /// Turns the copy into a texture, so it can be read only once.
     Ref<Texture> texture();
 
     bool generateMipMaps;
+
+private:
+    Bitmap _bitmap;
+    Rectangle _data;
+    std::string _name;
 };
 
 }  // namespace vorlax

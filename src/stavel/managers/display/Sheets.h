@@ -3,11 +3,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Image.h"
 
 namespace vorlax {
 using namespace platform;
+
+class SpritesheetLoaderDO;
 
 /// A new texture of a frame of a loaded sheet; "random" picks any frame. Throws when there is no such frame.
 Ref<Texture> sheetTexture(std::string_view sheet, std::string_view frame);
@@ -25,6 +28,18 @@ public:
                                 double pauseSeconds = 0, std::function<void()> onFailed = {});
 
     bool isLoaded() const;
+
+private:
+    void borrowSheets(std::string_view names, double pauseSeconds);
+    void onSheetLoaded();
+    void onSheetFailed();
+    void onDispose() override;
+
+    std::vector<Ref<SpritesheetLoaderDO>> _sheets;
+    std::function<void()> _onLoaded;
+    std::function<void()> _onFailed;
+    /// Keeps the lease alive until it is disposed.
+    Ref<SheetLease> _self;
 };
 
 }  // namespace vorlax

@@ -1,0 +1,18 @@
+#include "stavel/dataObjects/SpritesheetObjectDO.h"
+
+#include <stdexcept>
+
+namespace vorlax {
+
+SpritesheetObjectDO::SpritesheetObjectDO(Bitmap bitmap, Rectangle data, std::string name,
+                                         bool generateMipMaps)
+    : generateMipMaps(generateMipMaps), _bitmap(std::move(bitmap)), _data(data), _name(std::move(name)) {}
+
+Ref<Texture> SpritesheetObjectDO::texture() {
+    if (_bitmap.isEmpty()) throw std::logic_error("This frame copy has already become a texture");
+    _data = {};
+    _name.clear();
+    return Texture::fromBitmap(std::exchange(_bitmap, {}), generateMipMaps);
+}
+
+}  // namespace vorlax

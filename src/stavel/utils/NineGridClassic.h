@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/vector/Clip.h"
+#include "platform/vector/Sprite.h"
+
+namespace vorlax {
+using namespace platform;
+
+/// A panel symbol stretched to a size with its corners intact.
+class NineGridClassic : public classic::Sprite {
+public:
+    NineGridClassic(const classic::Clip& symbol, double width, double height);
+
+    /// A panel of the library "ui", ready for an image: `make<Image>(NineGridClassic::draw("Holder1", w,
+    /// h))`.
+    static Bitmap draw(std::string_view symbolName, double width, double height);
+
+    void dispose() { removeChildren(); }
+};
+
+}  // namespace vorlax

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorlax {
+
+struct StringFormat {
+    /// The last segment of a path, up to its first dot.
+    static std::string filename(std::string_view path) {
+        const std::string_view segment = path.substr(path.rfind('/') + 1);
+        return std::string(segment.substr(0, segment.find('.')));
+    }
+};
+
+}  // namespace vorlax
