@@ -13,7 +13,8 @@ namespace {
 constexpr int kMargin = 1;
 
 std::string frameName(const Drawing& drawing) {
-    return drawing.name.ends_with(".png") || drawing.name.ends_with(".jpg") ? drawing.name : drawing.name + ".png";
+    return drawing.name.ends_with(".png") || drawing.name.ends_with(".jpg") ? drawing.name
+                                                                            : drawing.name + ".png";
 }
 
 void checkNames(const std::vector<Drawing>& drawings) {
@@ -22,8 +23,18 @@ void checkNames(const std::vector<Drawing>& drawings) {
         if (drawing.name.find_first_of("\"\\/<&") != std::string::npos) {
             throw PackError(drawing.source, drawing.name + " is not a plain file name");
         }
-        if (!names.insert(frameName(drawing)).second) throw PackError(drawing.source, drawing.name + " is made twice");
+        if (!names.insert(frameName(drawing)).second)
+            throw PackError(drawing.source, drawing.name + " is made twice");
     }
+}
+
+/// The game draws symbols itself, so a broken one has to stop the build.
+void checkSymbol(const Drawing& drawing) {
+    if (drawing.svg.find("<text") != std::string::npos) {
+        throw PackError(drawing.source,
+                        "draw a symbol's lettering as paths: <text> would use the player's fonts");
+    }
+    render(drawing);
 }
 
 void paste(const Picture& frame, const Box& box, Picture& sheet) {
@@ -37,11 +48,12 @@ void paste(const Picture& frame, const Box& box, Picture& sheet) {
 
 std::string tableRow(const std::string& name, const Box& box) {
     return "  \"" + name + R"(": {"frame": {"x": )" + std::to_string(box.x + kMargin) +
-           ", \"y\": " + std::to_string(box.y + kMargin) + ", \"w\": " + std::to_string(box.width - 2 * kMargin) +
+           ", \"y\": " + std::to_string(box.y + kMargin) +
+           ", \"w\": " + std::to_string(box.width - 2 * kMargin) +
            ", \"h\": " + std::to_string(box.height - 2 * kMargin) + "}}";
 }
 
-} // namespace
+}  // namespace
 
 void writeSheet(const std::vector<Drawing>& drawings, const Path& image) {
     checkNames(drawings);
@@ -71,17 +83,16 @@ void writeSymbolLibrary(const std::vector<Drawing>& drawings, const Path& librar
     checkNames(drawings);
     std::string xml = "<symbols>\n";
     for (const Drawing& drawing : drawings) {
-        // A broken symbol should stop the build, not the game.
-        render(drawing);
+        checkSymbol(drawing);
         xml += "<symbol name=\"" + drawing.name + "\">" + drawing.svg + "</symbol>\n";
     }
     writeFile(library, xml + "</symbols>\n");
 }
 
 void writeHeader(const Drawing& drawing, const std::string& constant, const Path& header) {
-    render(drawing);
-    writeFile(header,
-              "#pragma once\n\ninline constexpr char " + constant + "[] = R\"svg(" + drawing.svg + ")svg\";\n");
+    checkSymbol(drawing);
+    writeFile(header, "#pragma once\n\ninline constexpr char " + constant + "[] = R\"svg(" + drawing.svg +
+                          ")svg\";\n");
 }
 
-} // namespace packer
+}  // namespace packer
