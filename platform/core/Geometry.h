@@ -14,6 +14,10 @@ struct Point {
     }
     double length() const { return std::sqrt(x * x + y * y); }
     double angle() const { return std::atan2(y, x); }
+    Point rotated(double radians) const {
+        const double c = std::cos(radians), s = std::sin(radians);
+        return {x * c - y * s, x * s + y * c};
+    }
 
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
     Point operator-(Point other) const { return {x - other.x, y - other.y}; }
