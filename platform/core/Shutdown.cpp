@@ -15,6 +15,10 @@ void atShutdown(std::function<void()> step) {
     steps.push_back(std::move(step));
 }
 
+void atLastShutdown(std::function<void()> step) {
+    steps.insert(steps.begin(), std::move(step));
+}
+
 void runShutdownSteps() {
     while (!steps.empty()) {
         const auto step = std::move(steps.back());

@@ -26,6 +26,21 @@ std::vector<std::string> listFolder(const std::string& path);
 bool pathExists(const std::string& path);
 bool isFolder(const std::string& path);
 
+/// A new, empty folder that goes with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& path() const { return _path; }
+    std::string operator/(std::string_view name) const { return _path + "/" + std::string(name); }
+
+private:
+    std::string _path;
+};
+
 /// Reads a file, by default a packaged one, in the background.
 Ref<Object> loadFile(std::string_view path, Owner owner, std::function<void(Outcome<std::string>)> done);
 

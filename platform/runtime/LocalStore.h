@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -18,6 +19,12 @@ public:
 
     /// Always a JSON object. Changes stay in memory until `flush`.
     nlohmann::json data = nlohmann::json::object();
+
+private:
+    class Registry;
+
+    std::string _name;
+    bool _wasRead = false;
 };
 
 }  // namespace platform

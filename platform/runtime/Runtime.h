@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,7 +12,10 @@
 namespace platform {
 
 class GpuContext;
+class HttpClient;
 class Layer;
+class Microphone;
+class PendingWork;
 
 /// What the game may know about the device it runs on.
 struct DeviceFacts {
@@ -32,6 +37,8 @@ struct RuntimeConfig {
     std::string applicationFolder;
     std::string storageFolder;
     std::uint64_t seed = 1;
+    /// The real time for which a virtual clock holds still for an HTTP request.
+    double httpPatienceSeconds = 4;
 };
 
 enum class Key { Back, Menu, Search, Other };
@@ -48,6 +55,20 @@ public:
     bool defaultPrevented = false;
 };
 
+/// What differs between a real device and the virtual one on which tests run.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    /// Where the date starts on a virtual clock; none for the real date.
+    virtual std::optional<double> virtualEpochMs() const = 0;
+    /// Throws, saying why, when there is no microphone.
+    virtual std::unique_ptr<Microphone> openMicrophone() = 0;
+    virtual void setKeepAwake(bool keepAwake) = 0;
+    /// Whether a device takes the mixer's samples. Without one, the runtime moves the sounds on itself.
+    virtual bool hasSpeaker() const = 0;
+};
+
 /// The running application's surroundings; there is one at a time. It sends `KeyEvent`s and the events below.
 ///
 /// A frame goes: finished loads and status events, tweens and delayed calls, the stage's frame event (in
@@ -59,23 +80,60 @@ public:
     static constexpr std::string_view DEACTIVATE = "deactivate";
     static constexpr std::string_view EXITING = "exiting";
 
+    /// Sent before each frame's tweens; timers and native extensions run on it.
+    static constexpr std::string_view TICK = "tick";
+
+    Runtime(RuntimeConfig config, Host& host);
+    /// Sends "exiting" and undoes all static state, so that another runtime can follow.
+    ~Runtime() override;
+
+    /// Throws when none is open.
     static Runtime& current();
 
-    const RuntimeConfig& config() const;
+    const RuntimeConfig& config() const { return _config; }
     const DeviceFacts& device() const { return config().device; }
-    GpuContext& gpu();
+    GpuContext& gpu() { return *_gpu; }
 
     /// The window's own display list, which holds the start-up states and the logo. The runtime advances it
     /// and draws it last; in a frame in which the game has not cleared the context, on the stage's colour.
     Layer& displayList();
 
-    void setKeepAwake(bool keepAwake);
+    void setKeepAwake(bool keepAwake) { _host.setKeepAwake(keepAwake); }
     /// Hands freed memory back to the system.
     void reclaimMemory();
     /// Ends the application after this frame.
-    void exit();
+    void exit() { _isExiting = true; }
     /// Makes the exit status 1, whenever the application ends.
-    void markFailed();
+    void markFailed() { _hasFailed = true; }
+
+    // The host's side.
+
+    /// Runs one frame. The host has begun it on `gpu()`, and shows it afterwards.
+    void runFrame();
+    void pressKey(Key key, int keyCode);
+    /// Sends "activate" or "deactivate" when the focus has changed.
+    void setActive(bool active);
+    bool isExiting() const { return _isExiting; }
+    int exitStatus() const { return _hasFailed ? 1 : 0; }
+
+    // For the rest of this library.
+
+    Host& host() { return _host; }
+    PendingWork& pendingWork() { return *_pendingWork; }
+    HttpClient& http();
+
+private:
+    void drawDisplayList();
+
+    RuntimeConfig _config;
+    Host& _host;
+    std::unique_ptr<GpuContext> _gpu;
+    std::unique_ptr<PendingWork> _pendingWork;
+    std::unique_ptr<HttpClient> _http;
+    Ref<Layer> _displayList;
+    bool _isActive = true;
+    bool _isExiting = false;
+    bool _hasFailed = false;
 };
 
 /// A deployment setting: the environment variable of that name, or else the value that the build was given.

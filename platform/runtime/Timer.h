@@ -17,11 +17,18 @@ public:
     void stop();
     /// Stops and sets `currentCount` back to 0.
     void reset();
-    bool isRunning() const;
-    int currentCount() const;
+    bool isRunning() const { return _isRunning; }
+    int currentCount() const { return _currentCount; }
 
     double intervalMs;
     int repeatCount;
+
+private:
+    void onTick();
+
+    double _elapsedMs = 0;
+    int _currentCount = 0;
+    bool _isRunning = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "platform/scene/Touch.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class GlWindow;
+class Runtime;
+
+/// Turns the window's events into touches, keys and changes of focus. The mouse acts as one finger.
+class Input {
+public:
+    Input(const GlWindow& window, Runtime& runtime);
+
+    /// Handles every event that has arrived.
+    void poll();
+
+private:
+    /// A touch device, and a finger on it.
+    using Pointer = std::pair<std::int64_t, std::int64_t>;
+
+    void handle(const SDL_Event& event);
+    void onMouseButton(const SDL_Event& event, TouchPhase phase);
+    void onFinger(const SDL_Event& event, TouchPhase phase);
+    void onPointer(Pointer pointer, TouchPhase phase, Point inWindow);
+
+    const GlWindow& _window;
+    Runtime& _runtime;
+    /// The touch id of each pointer that is down.
+    std::map<Pointer, int> _touches;
+    int _nextTouchId = 0;
+};
+
+}  // namespace platform
