@@ -20,6 +20,8 @@ void GpuLayerManager::init(Stage& stage) {
     GpuLayerManager& layers = self();
     layers._gpuBG = startLayer(stage);
     layers._gpuFG = startLayer(stage);
+    // The screens go first, while every manager that their purging calls is still there.
+    Runtime::current().addEventListener(Runtime::EXITING, &layers, &GpuLayerManager::disposeLayers);
     layers._gpuFG->stage().add<VorlaxGpu>();
     layers.dispatchEventWith(Event::COMPLETE);
 }
@@ -29,11 +31,10 @@ EventDispatcher& GpuLayerManager::eventDispatcher() {
     return self();
 }
 
-void GpuLayerManager::onDispose() {
+void GpuLayerManager::disposeLayers() {
     // Screens being purged may still ask for either layer, so the references stay.
-    if (_gpuFG) _gpuFG->dispose();
-    if (_gpuBG) _gpuBG->dispose();
-    Manager::onDispose();
+    _gpuFG->dispose();
+    _gpuBG->dispose();
 }
 
 }  // namespace vorlax

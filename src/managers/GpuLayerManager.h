@@ -27,7 +27,7 @@ public:
     static EventDispatcher& eventDispatcher();
 
 private:
-    void onDispose() override;
+    void disposeLayers();
 
     Ref<Layer> _gpuBG;
     Ref<Layer> _gpuFG;

@@ -1,0 +1,33 @@
+#include "Application.h"
+
+#include "G.h"
+#include "VorlaxMobileINIT.h"
+#include "platform/runtime/CommandLine.h"
+#include "platform/runtime/Files.h"
+#include "platform/scene/Layer.h"
+#include "platform/text/Text.h"
+
+namespace vorlax {
+namespace {
+
+constexpr const char* kId = "vorlax";
+constexpr const char* kFontFile = "assets/fonts/Play-Bold.ttf";
+
+}  // namespace
+
+RuntimeConfig Application::defaultConfig() {
+    return {.applicationId = kId,
+            .version = VORLAX_VERSION,
+            .applicationFolder = installedDataFolder(kId),
+            .storageFolder = userDataFolder(kId)};
+}
+
+void Application::install() {
+    registerFont(G::font1Medium, applicationPath(kFontFile));
+}
+
+void Application::start() {
+    Runtime::current().displayList().stage().add<VorlaxMobileINIT>();
+}
+
+}  // namespace vorlax

@@ -1,0 +1,34 @@
+#include "tests/driver/FrameTimes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+namespace vorlax {
+namespace {
+
+double threadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+void FrameTimes::measure(const std::function<void()>& runFrame) {
+    const double start = threadCpuMs();
+    runFrame();
+    _milliseconds.push_back(threadCpuMs() - start);
+}
+
+nlohmann::ordered_json FrameTimes::takeSummary() {
+    std::vector<double> times = std::exchange(_milliseconds, {});
+    std::ranges::sort(times);
+    const auto percentile = [&times](std::size_t percent) {
+        return times.empty() ? 0 : std::round(times[(times.size() * percent - 1) / 100] * 1000) / 1000;
+    };
+    return {{"p50", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}};
+}
+
+}  // namespace vorlax
