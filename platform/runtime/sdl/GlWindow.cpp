@@ -10,9 +10,10 @@
 #include "platform/core/Log.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// The message bus that SDL joins under X11 keeps its connection until exit.
+/// The message bus that SDL joins under X11 keeps its connection until exit, and Mesa's software driver
+/// never frees the buffer of an offscreen surface.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:swrast_dri.so\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
@@ -32,6 +33,7 @@ void keepSoftwareDriverLoaded() {
     if (glob("/usr/lib/*/dri/swrast_dri.so", 0, nullptr, &found) == 0)
         dlopen(found.gl_pathv[0], RTLD_NOW | RTLD_NODELETE);
     globfree(&found);
+    dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
 #endif
 }
 
@@ -79,6 +81,7 @@ GlWindow::Video::Video(Mode mode) {
 }
 
 GlWindow::Video::~Video() {
+    SDL_GL_UnloadLibrary();
     SDL_Quit();
 }
 
@@ -87,6 +90,9 @@ GlWindow::GlWindow(const std::string& title, int stageWidth, int stageHeight, Mo
       _video(mode),
       _window(nullptr, SDL_DestroyWindow),
       _context(nullptr, SDL_GL_DeleteContext) {
+    // Or each attempt would load and unload the driver. A failure shows in the attempts.
+    askForContext(kMaxSamples);
+    SDL_GL_LoadLibrary(nullptr);
     for (int samples = kMaxSamples; !tryToOpen(title, mode, samples); samples /= 2) {
         if (samples == 1) throw std::runtime_error(concat("OpenGL ES 3 is not available: ", SDL_GetError()));
     }
