@@ -54,13 +54,15 @@ CommandLine::~CommandLine() = default;
 
 void CommandLine::addRuntimeOptions(RuntimeConfig& config) {
     DeviceFacts& device = config.device;
-    addParsed(*_app, "--size", "WxH", concat("The stage in pixels (default ", device.width, "x", device.height, ")"),
+    addParsed(*_app, "--size", "WxH",
+              concat("The stage in pixels (default ", device.width, "x", device.height, ")"),
               [&device](const std::string& text) { parseSize(text, device); });
     addParsed(*_app, "--dpi", "N", concat("The screen's density (default ", device.dpi, ")"),
               [&device](const std::string& text) { parseDpi(text, device); });
     addFolder(*_app, "--storage", config.storageFolder, "Where progress is kept");
     addFolder(*_app, "--app", config.applicationFolder, "Where the packaged files are");
-    _app->add_flag_callback("--verbose", [] { Log::setVerbose(true); }, "Write diagnostic lines to stderr");
+    _app->add_flag_callback(
+        "--verbose", [] { Log::setVerbose(true); }, "Write diagnostic lines to stderr");
     _app->set_version_flag("--version", _app->get_name() + " " + config.version);
 }
 

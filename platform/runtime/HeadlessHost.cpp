@@ -16,7 +16,8 @@ HeadlessHost::~HeadlessHost() = default;
 void HeadlessHost::step(GpuContext::FrameMode mode) {
     if (mode != GpuContext::FrameMode::Skip) openContext();
     const DeviceFacts& device = _runtime.device();
-    _runtime.gpu().beginFrame(mode, {0, 0, static_cast<double>(device.width), static_cast<double>(device.height)});
+    _runtime.gpu().beginFrame(mode,
+                              {0, 0, static_cast<double>(device.width), static_cast<double>(device.height)});
     _runtime.runFrame();
 }
 
@@ -27,7 +28,8 @@ Bitmap HeadlessHost::drawFrame() {
 
 void HeadlessHost::openContext() {
     const DeviceFacts& device = _runtime.device();
-    if (!_window) _window = std::make_unique<GlWindow>("", device.width, device.height, GlWindow::Mode::Offscreen);
+    if (!_window)
+        _window = std::make_unique<GlWindow>("", device.width, device.height, GlWindow::Mode::Offscreen);
 }
 
 std::unique_ptr<Microphone> HeadlessHost::openMicrophone() {

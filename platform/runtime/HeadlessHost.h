@@ -21,7 +21,8 @@ struct VirtualWorld {
     std::string microphoneFile;
 };
 
-/// A runtime on the virtual clock, with no display or sound card. It has no GL context until a frame needs one.
+/// A runtime on the virtual clock, with no display or sound card. It has no GL context until a frame needs
+/// one.
 class HeadlessHost : private Host {
 public:
     explicit HeadlessHost(RuntimeConfig config, VirtualWorld world = {});

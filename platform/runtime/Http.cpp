@@ -20,7 +20,8 @@ std::string percentEncode(std::string_view text) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string encoded;
     for (const char c : text) {
-        const bool isAlphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool isAlphanumeric =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (isAlphanumeric || c == '-' || c == '.' || c == '_' || c == '~') {
             encoded += c;
         } else {

@@ -16,7 +16,8 @@ public:
 
     Runtime& runtime() { return _runtime; }
 
-    /// Runs frames until the application exits, and gives its exit status. What a frame throws passes through.
+    /// Runs frames until the application exits, and gives its exit status. What a frame throws passes
+    /// through.
     int run();
 
 private:

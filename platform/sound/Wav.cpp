@@ -118,7 +118,8 @@ void WavReader::readFormat(std::int64_t size) {
     const std::int64_t rate = littleEndian(bytes, 4, 4);
     const std::int64_t bits = littleEndian(bytes, 14, 2);
 
-    if (littleEndian(bytes, isExtended ? kSubFormatOffset : 0, 2) != kPcm) fail("its sound is not integer PCM");
+    if (littleEndian(bytes, isExtended ? kSubFormatOffset : 0, 2) != kPcm)
+        fail("its sound is not integer PCM");
     if (bits != 16 && bits != 24 && bits != 32) fail("its samples are not of 16, 24 or 32 bits");
     if (channels != 1 && channels != 2) fail("it is neither mono nor stereo");
     if (rate != 44100 && rate != 48000) fail("its sample rate is neither 44.1 nor 48 kHz");

@@ -25,13 +25,15 @@ Command::Command(std::string_view line) {
 
 double Command::number(std::size_t index) const {
     const double value = toNumber(text(index));
-    if (isQuoted(index) || !std::isfinite(value)) throw std::runtime_error(concat("'", text(index), "' is no number"));
+    if (isQuoted(index) || !std::isfinite(value))
+        throw std::runtime_error(concat("'", text(index), "' is no number"));
     return value;
 }
 
 double Command::seconds(std::size_t index) const {
     const double value = number(index);
-    if (value < 0 || value > kMaxSeconds) throw std::runtime_error(concat("cannot run for ", text(index), " s"));
+    if (value < 0 || value > kMaxSeconds)
+        throw std::runtime_error(concat("cannot run for ", text(index), " s"));
     return value;
 }
 

@@ -16,9 +16,9 @@ int main(int argc, char** argv) try {
     std::string mic;
     std::string scriptPath;
 
-    CommandLine commandLine("vorlax-drive",
-                            "Plays Vorlax from a script, on a virtual clock and without a window. Commands:\n" +
-                                Driver::describeCommands());
+    CommandLine commandLine(
+        "vorlax-drive", "Plays Vorlax from a script, on a virtual clock and without a window. Commands:\n" +
+                            Driver::describeCommands());
     commandLine.addRuntimeOptions(config);
     commandLine.addOption("--seed", config.seed, "Seed of the game's random source (default 1)");
     commandLine.addOption("--mic", mic, "A WAV file for the microphone to hear");

@@ -28,11 +28,13 @@ void Monkey::play(double seconds) {
 void Monkey::advance(Finger& finger, int framesLeft) {
     if (finger.framesLeft > 0) {
         finger.position = finger.position + finger.velocity;
-        if (--finger.framesLeft == 0) return Layer::broadcastTouch(finger.id, TouchPhase::Ended, finger.position);
+        if (--finger.framesLeft == 0)
+            return Layer::broadcastTouch(finger.id, TouchPhase::Ended, finger.position);
         if (finger.velocity != Point()) Layer::broadcastTouch(finger.id, TouchPhase::Moved, finger.position);
     } else if (framesLeft > 0 && _random.next() < finger.eagerness) {
         const bool drags = _random.next() < kDragShare;
-        finger.framesLeft = std::min(framesLeft, 1 + _random.below(drags ? kLongestDragFrames : kLongestTapFrames));
+        finger.framesLeft =
+            std::min(framesLeft, 1 + _random.below(drags ? kLongestDragFrames : kLongestTapFrames));
         finger.position = randomPoint();
         finger.velocity = drags ? (randomPoint() - finger.position) / finger.framesLeft : Point();
         Layer::broadcastTouch(finger.id, TouchPhase::Began, finger.position);

@@ -31,7 +31,8 @@ Rectangle showingPart(const DisplayObject& object, Rectangle area) {
 
 /// In the node's own coordinates.
 std::vector<DrawnText> ownTexts(const DisplayObject& node) {
-    if (const auto* field = dynamic_cast<const TextField*>(&node)) return {{field->text, field->textBounds()}};
+    if (const auto* field = dynamic_cast<const TextField*>(&node))
+        return {{field->text, field->textBounds()}};
     const auto* image = dynamic_cast<const Image*>(&node);
     if (!image || !image->texture() || image->texture()->isDisposed()) return {};
 

@@ -31,7 +31,8 @@ void TestRuntime::restart() {
 
 void TestRuntime::open() {
     RuntimeConfig config = Application::defaultConfig();
-    config.device = {.width = options.width, .height = options.height, .dpi = options.dpi, .system = options.system};
+    config.device = {
+        .width = options.width, .height = options.height, .dpi = options.dpi, .system = options.system};
     config.seed = options.seed;
     config.httpPatienceSeconds = options.httpPatienceSeconds;
     config.storageFolder = options.storage.empty() ? _temporaryStorage.path() : options.storage;

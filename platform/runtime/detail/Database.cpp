@@ -53,7 +53,8 @@ Database::Database(std::string path) : _path(std::move(path)) {
         open();
     } catch (const Damaged& damage) {
         const std::string kept = setAside();
-        logError(_path, " is damaged (", damage.what(), "); it is kept as ", kept, " and the game starts fresh");
+        logError(_path, " is damaged (", damage.what(), "); it is kept as ", kept,
+                 " and the game starts fresh");
         open();
     }
 }
@@ -72,7 +73,8 @@ void Database::write(const std::string& store, const Entries& entries) {
     try {
         Statement(*this, "DELETE FROM entries WHERE store = ?", {store}).step();
         for (const auto& [key, value] : entries)
-            Statement(*this, "INSERT INTO entries (store, key, value) VALUES (?, ?, ?)", {store, key, value}).step();
+            Statement(*this, "INSERT INTO entries (store, key, value) VALUES (?, ?, ?)", {store, key, value})
+                .step();
         execute("COMMIT");
     } catch (...) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -57,7 +57,8 @@ class DeviceMicrophone : public Microphone {
 public:
     DeviceMicrophone()
         : _device(startDevice(
-              {.freq = kMicrophoneRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferFrames}, true)) {
+              {.freq = kMicrophoneRate, .format = AUDIO_S16SYS, .channels = 1, .samples = kBufferFrames},
+              true)) {
         if (!_device) throw std::runtime_error(SDL_GetError());
     }
     ~DeviceMicrophone() override { SDL_CloseAudioDevice(_device); }

@@ -44,7 +44,8 @@ void Input::handle(const SDL_Event& event) {
         case SDL_QUIT: return _runtime.exit();
         case SDL_MOUSEBUTTONDOWN: return onMouseButton(event, TouchPhase::Began);
         case SDL_MOUSEBUTTONUP: return onMouseButton(event, TouchPhase::Ended);
-        case SDL_MOUSEMOTION: return onPointer(kMouse, TouchPhase::Moved, pointAt(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION:
+            return onPointer(kMouse, TouchPhase::Moved, pointAt(event.motion.x, event.motion.y));
         case SDL_FINGERDOWN: return onFinger(event, TouchPhase::Began);
         case SDL_FINGERMOTION: return onFinger(event, TouchPhase::Moved);
         case SDL_FINGERUP: return onFinger(event, TouchPhase::Ended);
@@ -60,7 +61,8 @@ void Input::handle(const SDL_Event& event) {
 }
 
 void Input::onMouseButton(const SDL_Event& event, TouchPhase phase) {
-    if (event.button.button == SDL_BUTTON_LEFT) onPointer(kMouse, phase, pointAt(event.button.x, event.button.y));
+    if (event.button.button == SDL_BUTTON_LEFT)
+        onPointer(kMouse, phase, pointAt(event.button.x, event.button.y));
 }
 
 void Input::onFinger(const SDL_Event& event, TouchPhase phase) {

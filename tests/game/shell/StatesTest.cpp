@@ -63,13 +63,16 @@ TEST_F(States, AScreenIsPurgedWholeBeforeTheNextIsMadeAndReadyAtOnce) {
 }
 
 TEST_F(States, RegistrationStopsAtADuplicateAndHappensOnlyOnce) {
-    const std::vector screens = {ScreenClass::of<Menu>(), ScreenClass::of<elsewhere::Menu>(), ScreenClass::of<Help>()};
-    EXPECT_THAT([&] { StateManagerGpu::init(stage, screens); }, throwsWith("Duplicate state with the name 'Menu'"));
+    const std::vector screens = {ScreenClass::of<Menu>(), ScreenClass::of<elsewhere::Menu>(),
+                                 ScreenClass::of<Help>()};
+    EXPECT_THAT([&] { StateManagerGpu::init(stage, screens); },
+                throwsWith("Duplicate state with the name 'Menu'"));
     StateManagerGpu::init(stage, {ScreenClass::of<Help>()});
     StateManagerGpu::setState<Menu>();
     told();
 
-    EXPECT_THAT([] { StateManagerGpu::setState<Help>(); }, throwsWith("A state with the name 'Help' does not exist"));
+    EXPECT_THAT([] { StateManagerGpu::setState<Help>(); },
+                throwsWith("A state with the name 'Help' does not exist"));
     EXPECT_THAT(told(), IsEmpty());
 }
 

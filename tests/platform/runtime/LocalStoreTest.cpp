@@ -60,7 +60,9 @@ TEST_F(Store, OutlivesAManagerThatIsOlderThanIt) {
 
 TEST_F(Store, AnUnreadableValueCountsAsAbsent) {
     saveAndRestart({{"good", 1}, {"bad", 2}, {"none", 3}});
-    tamper("UPDATE entries SET value = '{oops' WHERE key = 'bad'; UPDATE entries SET value = NULL WHERE key = 'none'");
+    tamper(
+        "UPDATE entries SET value = '{oops' WHERE key = 'bad'; UPDATE entries SET value = NULL WHERE key = "
+        "'none'");
     EXPECT_EQ(store().data, json({{"good", 1}}));
 }
 
@@ -85,7 +87,8 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
 TEST_F(Store, AFailedSaveIsReportedOnceAndLeavesTheOldProgress) {
     saveAndRestart({{"a", 1}, {"z", 1}});
     tamper(
-        "CREATE TRIGGER full BEFORE INSERT ON entries WHEN NEW.key = 'z' BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+        "CREATE TRIGGER full BEFORE INSERT ON entries WHEN NEW.key = 'z' BEGIN SELECT RAISE(FAIL, 'disk "
+        "full'); END");
     store().data = {{"a", 2}, {"z", 2}};
     EXPECT_FALSE(store().flush());
     EXPECT_FALSE(store().flush());

@@ -19,7 +19,8 @@ TEST(FramePacer, RunsSixtyFramesASecondOnEveryDisplay) {
     for (const int hertz : {10, 30, 50, 60, 75, 144}) {
         FramePacer pacer(0);
         int steps = 0;
-        for (int refresh = 1; refresh <= 10 * hertz; ++refresh) steps += pacer.takeSteps(1.0 * refresh / hertz);
+        for (int refresh = 1; refresh <= 10 * hertz; ++refresh)
+            steps += pacer.takeSteps(1.0 * refresh / hertz);
         EXPECT_NEAR(steps, 600, 1) << hertz;
     }
 }

@@ -51,13 +51,14 @@ TEST_F(Window, FingersAndTheLeftButtonBecomeTouchesOnTheLetterboxedStage) {
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 400);
     Layer::multitouchEnabled = true;
     std::vector<std::string> heard;
-    runtime.displayList().stage().addEventListener<TouchEvent>(TouchEvent::TOUCH, &runtime, [&](TouchEvent& event) {
-        for (const Touch& touch : event.touches) {
-            const char* verb = touch.phase == TouchPhase::Began ? "down" : "up";
-            if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended)
-                heard.push_back(concat(touch.id, " ", verb, " ", touch.global.x, ",", touch.global.y));
-        }
-    });
+    runtime.displayList().stage().addEventListener<TouchEvent>(
+        TouchEvent::TOUCH, &runtime, [&](TouchEvent& event) {
+            for (const Touch& touch : event.touches) {
+                const char* verb = touch.phase == TouchPhase::Began ? "down" : "up";
+                if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended)
+                    heard.push_back(concat(touch.id, " ", verb, " ", touch.global.x, ",", touch.global.y));
+            }
+        });
     finger(SDL_FINGERDOWN, 1000, 0.25, 0.5);
     finger(SDL_FINGERDOWN, 2000, 0.75, 0.5);
     finger(SDL_FINGERDOWN, 3000, 0.5, 0.125);
@@ -76,9 +77,11 @@ TEST_F(Window, ReportsKeysAndChangesOfFocus) {
     runtime.addEventListener<KeyEvent>(KeyEvent::KEY_DOWN, &runtime, [&](KeyEvent& event) {
         heard.push_back(event.key == Key::Back ? "back" : "other");
     });
-    for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED})
+    for (const Uint8 change :
+         {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED})
         push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
-    for (const SDL_Keycode code : {SDLK_a, SDLK_ESCAPE}) push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}});
+    for (const SDL_Keycode code : {SDLK_a, SDLK_ESCAPE})
+        push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}});
     runtime.markFailed();
 
     EXPECT_EQ(runUntil([] { return true; }), 1);
