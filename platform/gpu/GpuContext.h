@@ -3,8 +3,12 @@
 #include <memory>
 
 #include "platform/core/Bitmap.h"
+#include "platform/gpu/RenderTarget.h"
+#include "platform/gpu/Surface.h"
 
 namespace platform {
+
+class Batcher;
 
 /// The one GLES 3 context that all layers and the 3D view draw into.
 ///
@@ -23,10 +27,10 @@ public:
     ~GpuContext();
 
     /// The runtime's side. Unless the frame is skipped, a GL context has to be current. `viewport` is the
-    /// part of the back buffer, in its own pixels, that shows the stage.
+    /// part of the back buffer, in its own pixels from the bottom left, that shows the stage.
     void beginFrame(FrameMode mode, const Rectangle& viewport);
     bool wasCleared() const;
-    /// The viewport as drawn so far.
+    /// The viewport of the surface being drawn, as drawn so far. Empty in a skipped frame.
     Bitmap readPixels();
 
     bool isDrawing() const;
@@ -34,6 +38,18 @@ public:
     void clear(Color color);
     /// Finishes the frame's drawing; the runtime then shows it.
     void present();
+
+    /// The side of the layers and the 3D view, for frames that are drawn.
+    const Surface& backBuffer() const { return _backBuffer; }
+    Batcher& batcher() { return *_batcher; }
+    RenderTargetPool& renderTargets() { return _renderTargets; }
+
+private:
+    FrameMode _mode = FrameMode::Skip;
+    bool _cleared = false;
+    Surface _backBuffer;
+    std::unique_ptr<Batcher> _batcher;
+    RenderTargetPool _renderTargets;
 };
 
 }  // namespace platform

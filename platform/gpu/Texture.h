@@ -4,8 +4,11 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Object.h"
+#include "platform/gpu/GlHandle.h"
 
 namespace platform {
+
+enum class Smoothing { None, Bilinear, Trilinear };
 
 /// A picture on the GPU. It is uploaded when first drawn and freed with its last `Ref`, or at once by
 /// `dispose`, after which it keeps its size and draws nothing.
@@ -13,14 +16,41 @@ class Texture : public Object {
 public:
     static Ref<Texture> fromBitmap(Bitmap bitmap, bool generateMipMaps = false);
     static Ref<Texture> fromColor(int width, int height, Color color, double alpha = 1);
+    /// A texture made while drawing. `liveCounts` leaves it out, so that the counts do not depend on which
+    /// frames were drawn.
+    static Ref<Texture> forCache(Bitmap bitmap);
+    ~Texture() override;
 
-    double width() const;
-    double height() const;
+    double width() const { return _width; }
+    double height() const { return _height; }
     /// The texts that were drawn into its bitmap.
-    const std::vector<DrawnText>& texts() const;
+    const std::vector<DrawnText>& texts() const { return _texts; }
+
+    /// Binds it to the active texture unit. False when there is nothing to draw.
+    bool bind(Smoothing smoothing, bool wrap);
 
     /// Whether texture coordinates outside 0 to 1 wrap round.
     bool repeat = false;
+
+private:
+    explicit Texture(Bitmap bitmap);
+
+    void onDispose() override;
+    void setCounted(bool counted);
+    void upload();
+
+    int _width;
+    int _height;
+    std::vector<DrawnText> _texts;
+    /// Empty once it is uploaded.
+    Bitmap _bitmap;
+    GlHandle _handle;
+    bool _wantsMipMaps = false;
+    bool _hasMipMaps = false;
+    bool _counted = false;
 };
+
+/// Sets how the bound texture is read.
+void setSampling(Smoothing smoothing, bool wrap);
 
 }  // namespace platform

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Geometry.h"
+#include "platform/gpu/BlendMode.h"
 
 namespace platform {
 
 class Filter;
+class Painter;
 class Sprite;
 class Stage;
-
-enum class BlendMode { Auto, None, Normal, Add, Multiply, Screen, Erase };
+struct DrawnText;
+struct PaintState;
 
 /// A node of the 2D scene graph.
 ///
@@ -20,6 +23,9 @@ enum class BlendMode { Auto, None, Normal, Add, Multiply, Screen, Erase };
 /// Disposing it takes it off its parent, before its listeners end, and disposes its children.
 class DisplayObject : public EventDispatcher {
 public:
+    DisplayObject();
+    ~DisplayObject() override;
+
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
     /// Radians, clockwise.
@@ -67,13 +73,37 @@ public:
     /// The topmost object at a local point. For a touch, invisible and untouchable objects are passed over.
     virtual DisplayObject* hitTest(Point local, bool forTouch = false);
 
-    Sprite* parent() const;
+    Sprite* parent() const { return _parent; }
     /// None while the object is not shown on a layer.
     Stage* stage() const;
     void removeFromParent(bool dispose = false);
 
+    /// The bounds of the content after a transformation from local coordinates.
+    virtual Rectangle boundsUnder(const Matrix& transform) const;
+    /// Draws the content. The painter has dealt with the object's own place, alpha and filter.
+    virtual void paint(Painter&, const PaintState&) {}
+    /// The texts that the object itself shows, in local coordinates.
+    virtual std::vector<DrawnText> ownTexts() const;
+    /// None unless the object is a container.
+    virtual const Sprite* asSprite() const { return nullptr; }
+
 protected:
     void onDispose() override;
+    EventDispatcher* bubbleParent() const override;
+    /// What an object without children covers, in local coordinates.
+    virtual Rectangle localBounds() const { return {}; }
+
+private:
+    friend class Sprite;
+
+    virtual Stage* asStage() { return nullptr; }
+    Matrix toRoot() const;
+    void announceAdded();
+    void announceRemoved();
+
+    Sprite* _parent = nullptr;
+    /// Whether the last stage event was `ADDED_TO_STAGE`. It keeps the two in pairs whatever handlers do.
+    bool _announced = false;
 };
 
 }  // namespace platform

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Object.h"
 
 namespace platform {
 
+class DisplayObject;
+class Painter;
+struct PaintState;
+
 /// An effect on the drawn picture of a display object. It changes neither bounds nor touches.
-class Filter : public Object {};
+class Filter : public Object {
+public:
+    /// Draws the object's content with the effect.
+    virtual void paint(Painter& painter, DisplayObject& object, const PaintState& state) const = 0;
+};
 
 class BlurFilter : public Filter {
 public:
@@ -21,6 +30,19 @@ public:
 
     double blurX;
     double blurY;
+
+    void paint(Painter& painter, DisplayObject& object, const PaintState& state) const override;
+
+private:
+    /// The blurred picture, in one colour, behind the sharp one.
+    struct Halo {
+        Color color;
+        double alpha;
+        Point offset;
+    };
+
+    double _resolution;
+    std::optional<Halo> _halo;
 };
 
 class ColorMatrixFilter : public Filter {
@@ -38,6 +60,11 @@ public:
     void adjustContrast(double amount);
 
     Values matrix;
+
+    void paint(Painter& painter, DisplayObject& object, const PaintState& state) const override;
+
+private:
+    void append(const Values& next);
 };
 
 }  // namespace platform

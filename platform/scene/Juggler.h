@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/core/SnapshotList.h"
 
 namespace platform {
 
@@ -29,7 +30,15 @@ public:
     void advanceTime(double seconds);
 
 private:
+    /// Ends with the object that it stands for.
+    struct Entry : Object {
+        explicit Entry(IAnimatable& animatable) : animatable(animatable) {}
+        IAnimatable& animatable;
+    };
+
     void add(IAnimatable& animatable, Object& lifetime);
+
+    mutable SnapshotList<Entry> _entries;
 };
 
 }  // namespace platform

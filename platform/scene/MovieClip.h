@@ -26,6 +26,16 @@ public:
 
     double fps;
     bool loop = true;
+
+protected:
+    void onDispose() override;
+
+private:
+    std::vector<Ref<Texture>> _frames;
+    int _currentFrame = 0;
+    /// How long the current frame has been shown, in frames.
+    double _progress = 0;
+    bool _playing = true;
 };
 
 }  // namespace platform

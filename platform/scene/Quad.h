@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Bitmap.h"
+#include "platform/gpu/Vertex.h"
 #include "platform/scene/DisplayObject.h"
 
 namespace platform {
@@ -15,6 +16,19 @@ public:
     void setColor(Color color);
     void setVertexColor(int corner, Color color);
     void setVertexAlpha(int corner, double alpha);
+
+    void paint(Painter& painter, const PaintState& state) override;
+
+protected:
+    Rectangle localBounds() const override { return {0, 0, _size.x, _size.y}; }
+    void resize(double width, double height);
+
+    QuadVertices _vertices;
+
+private:
+    Point _size;
+    std::array<Color, 4> _colors{};
+    std::array<float, 4> _alphas{1, 1, 1, 1};
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -7,9 +8,14 @@
 
 namespace platform {
 
+struct Recording;
+
 /// A container. Its bounds are its children's, and later children lie on top.
 class Sprite : public DisplayObject {
 public:
+    Sprite();
+    ~Sprite() override;
+
     /// Moves the child here if it has a parent already. Adding to a disposed sprite does nothing.
     void addChild(Arg<DisplayObject> child);
     void addChildAt(Arg<DisplayObject> child, int index);
@@ -28,7 +34,7 @@ public:
     void removeChildren(bool dispose = false);
 
     int numChildren() const;
-    const std::vector<Ref<DisplayObject>>& children() const;
+    const std::vector<Ref<DisplayObject>>& children() const { return _children; }
     DisplayObject* getChildAt(int index) const;
     DisplayObject* getChildByName(std::string_view childName) const;
     /// -1 for a stranger.
@@ -38,12 +44,25 @@ public:
     bool contains(Arg<DisplayObject> object) const;
 
     /// Draws the children from one cached batch, as they are at the next draw. Changes to them then stay
-    /// unseen until `flatten` is called again, or `unflatten`.
+    /// unseen until `flatten` is called again, or `unflatten`. Children with a filter or a clip stay live inside.
     void flatten();
     void unflatten();
 
     /// In local coordinates; it limits drawing, touches and bounds.
     std::optional<Rectangle> clipRect;
+
+    DisplayObject* hitTest(Point local, bool forTouch = false) override;
+    Rectangle boundsUnder(const Matrix& transform) const override;
+    void paint(Painter& painter, const PaintState& state) override;
+    const Sprite* asSprite() const override { return this; }
+
+protected:
+    void onDispose() override;
+
+private:
+    std::vector<Ref<DisplayObject>> _children;
+    /// Present while the sprite is flattened.
+    std::unique_ptr<Recording> _recording;
 };
 
 }  // namespace platform

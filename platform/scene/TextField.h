@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/gpu/Texture.h"
 #include "platform/scene/DisplayObject.h"
 #include "platform/text/Text.h"
 
@@ -21,6 +22,28 @@ public:
 
     std::string text;
     TextFormat format;
+
+    void paint(Painter& painter, const PaintState& state) override;
+    std::vector<DrawnText> ownTexts() const override;
+
+protected:
+    void onDispose() override;
+    Rectangle localBounds() const override { return _box; }
+
+private:
+    /// The text as last drawn, and what it was drawn from.
+    struct Picture {
+        Ref<Texture> texture;
+        Rectangle area;
+        std::string text;
+        TextFormat format;
+        Rectangle box;
+    };
+
+    void redraw();
+
+    Rectangle _box;
+    Picture _picture;
 };
 
 }  // namespace platform

@@ -12,6 +12,9 @@ public:
     void setSize(double width, double height);
     void setWidth(double width) override;
     void setHeight(double height) override;
+
+private:
+    double _textureScale;
 };
 
 }  // namespace platform

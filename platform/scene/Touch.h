@@ -10,7 +10,8 @@ namespace platform {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
-/// One finger. It stays with the object it began on until it ends.
+/// One finger. It stays with the object it began on until it ends; should that object leave the
+/// stage, the nearest of its former ancestors takes over.
 struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;

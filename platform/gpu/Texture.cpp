@@ -1,0 +1,72 @@
+#include "platform/gpu/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/LiveCounts.h"
+#include "platform/gpu/Vertex.h"
+
+namespace platform {
+
+Texture::Texture(Bitmap bitmap)
+    : _width(bitmap.width()), _height(bitmap.height()), _texts(std::move(bitmap.texts)), _bitmap(std::move(bitmap)) {}
+
+Texture::~Texture() {
+    setCounted(false);
+}
+
+Ref<Texture> Texture::fromBitmap(Bitmap bitmap, bool generateMipMaps) {
+    Ref<Texture> texture = forCache(std::move(bitmap));
+    texture->_wantsMipMaps = generateMipMaps;
+    texture->setCounted(true);
+    return texture;
+}
+
+Ref<Texture> Texture::fromColor(int width, int height, Color color, double alpha) {
+    return fromBitmap(Bitmap(width, height, faded(Pixel::opaque(color), alpha)));
+}
+
+Ref<Texture> Texture::forCache(Bitmap bitmap) {
+    return Ref<Texture>::adopt(new Texture(std::move(bitmap)));
+}
+
+bool Texture::bind(Smoothing smoothing, bool wrap) {
+    if (!_bitmap.isEmpty()) upload();
+    if (!_handle) return false;
+    glBindTexture(GL_TEXTURE_2D, _handle.name());
+    if (_wantsMipMaps && smoothing == Smoothing::Bilinear) smoothing = Smoothing::Trilinear;
+    if (smoothing == Smoothing::Trilinear && !std::exchange(_hasMipMaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    setSampling(smoothing, wrap || repeat);
+    return true;
+}
+
+void Texture::onDispose() {
+    setCounted(false);
+    _texts.clear();
+    _bitmap = {};
+    _handle = {};
+}
+
+void Texture::setCounted(bool counted) {
+    if (std::exchange(_counted, counted) == counted) return;
+    const std::int64_t change = counted ? 1 : -1;
+    liveCounts.textures += change;
+    liveCounts.textureBytes += change * _width * _height * static_cast<std::int64_t>(sizeof(Pixel));
+}
+
+void Texture::upload() {
+    _handle = GlHandle(GlHandle::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _handle.name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _bitmap.data());
+    _bitmap = {};
+}
+
+void setSampling(Smoothing smoothing, bool wrap) {
+    const GLint magnify = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
+    const GLint edge = wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smoothing == Smoothing::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
+}
+
+}  // namespace platform
