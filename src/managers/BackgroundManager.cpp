@@ -1,0 +1,72 @@
+#include "managers/BackgroundManager.h"
+
+#include <mutex>
+
+#include "G.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Background.h"
+#include "stavel/managers/display/SymbolAssetsManager.h"
+
+namespace vorlax {
+
+/// Drawn once, by whichever thread gets there first: a worker, or the main thread when it cannot wait.
+class BackgroundManager::Drawing {
+public:
+    explicit Drawing(classic::Clip art) : _art(std::move(art)) {
+        _art.scaleToHeight(G::stageHeight);
+        _size = {std::min(classic::wholePixels(_art.width()), G::stageWidth), G::stageHeight};
+    }
+
+    void draw() {
+        const std::lock_guard lock(_mutex);
+        if (std::exchange(_isDrawn, true)) return;
+        _bitmap = Bitmap(_size.x, _size.y, Pixel::opaque(0x000000));
+        _art.drawInto(_bitmap);
+    }
+
+    Bitmap take() {
+        draw();
+        return std::move(_bitmap);
+    }
+
+private:
+    classic::Clip _art;
+    Point _size;
+    std::mutex _mutex;
+    bool _isDrawn = false;
+    Bitmap _bitmap;
+};
+
+void BackgroundManager::init() {
+    if (!create()) return;
+    for (int world = 1; world <= kWorldCount; ++world) {
+        const auto drawing =
+            std::make_shared<Drawing>(SymbolAssetsManager::getMC("backgrounds", concat("Background", world)));
+        self()._backdrops.push_back({drawing});
+        runInBackground(
+            &self(), [drawing] { drawing->draw(); },
+            [world](const std::optional<std::string>& error) {
+                if (error) logError("[ BackgroundManager ] ", *error);
+                self().textureOf(world);
+            });
+    }
+}
+
+Ref<Texture> BackgroundManager::getBG(int worldID) {
+    if (!hasWorld(worldID)) return nullptr;
+    self()._currentWorld = worldID;
+    return currentBG();
+}
+
+Ref<Texture> BackgroundManager::currentBG() {
+    return self().textureOf(self()._currentWorld);
+}
+
+Ref<Texture> BackgroundManager::textureOf(int worldID) {
+    Backdrop& backdrop = _backdrops.at(worldID - 1);
+    if (const auto drawing = std::exchange(backdrop.drawing, nullptr))
+        backdrop.texture = Texture::fromBitmap(drawing->take());
+    return backdrop.texture;
+}
+
+}  // namespace vorlax

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "orbekAnims/OrbekAnim.h"
+
+namespace vorlax {
+
+/// Back to the hovering, spinning box.
+class OrbekAnim_UnDock : public OrbekAnim {
+    void start() override;
+};
+
+}  // namespace vorlax
