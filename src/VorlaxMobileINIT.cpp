@@ -2,6 +2,7 @@
 
 #include "G.h"
 #include "embedded/NUVOLogo.h"
+#include "kestrix/Kestrix.h"
 #include "platform/scene/Layer.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/vector/Clip.h"
@@ -26,6 +27,7 @@ void VorlaxMobileINIT::onAddedToStage() {
 
 void VorlaxMobileINIT::onReady() {
     MobileState::onReady();
+    Kestrix::setup(*stage());
     Runtime& runtime = Runtime::current();
     GameAudio::playMusic(GameAudio::MainMusic);
 
