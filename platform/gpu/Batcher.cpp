@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kQuadsPerCall = 4096;
+constexpr std::size_t kQuadsPerCall = 2048;
+constexpr std::size_t kRingBytes = 32768 * sizeof(QuadVertices);
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 1, 3, 2};
 
 constexpr const char* kVertexShader = R"(
@@ -84,7 +86,8 @@ void setBlending(BlendMode mode) {
 
 void describeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 /// Offset and weight of each tap. A tap lies between two texels, so that smoothing reads both at once.
@@ -102,18 +105,19 @@ std::array<float, 2 * kBlurTaps> gaussianTaps(double sigma) {
 
 }  // namespace
 
-Batcher::Batcher() : _textured(kVertexShader, kTexturedShader), _plain(kVertexShader, kPlainShader), _quads(kQuadsPerCall) {
+Batcher::Batcher()
+    : _textured(kVertexShader, kTexturedShader), _plain(kVertexShader, kPlainShader), _quads(kQuadsPerCall) {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
-        for (const GLushort corner : kQuadIndices) indices.push_back(static_cast<GLushort>(4 * quad + corner));
+        for (const GLushort corner : kQuadIndices)
+            indices.push_back(static_cast<GLushort>(4 * quad + corner));
     }
     glBindVertexArray(_layout.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.name());
-    describeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
-    describeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBufferData(GL_ARRAY_BUFFER, kRingBytes, nullptr, GL_STREAM_DRAW);
 }
 
 void Batcher::setSurface(const Surface& surface) {
@@ -140,14 +144,16 @@ void Batcher::drawBlurred(const RenderTarget& source, Point axis, double sigma) 
     flush();
     if (!_blur) _blur.emplace(kVertexShader, kBlurShader);
     use(*_blur, BlendMode::None);
-    glUniform2f(_blur->uniform("texel"), static_cast<float>(axis.x / source.width), static_cast<float>(axis.y / source.height));
+    glUniform2f(_blur->uniform("texel"), static_cast<float>(axis.x / source.width),
+                static_cast<float>(axis.y / source.height));
     glUniform2fv(_blur->uniform("taps"), kBlurTaps, gaussianTaps(sigma).data());
     glBindTexture(GL_TEXTURE_2D, source.texture.name());
     const QuadVertices quad = quadOver(_surface.area);
     submit(&quad, 1);
 }
 
-void Batcher::drawRecolored(const RenderTarget& source, const Rectangle& area, const ColorMatrix& matrix, double alpha, BlendMode blendMode) {
+void Batcher::drawRecolored(const RenderTarget& source, const Rectangle& area, const ColorMatrix& matrix,
+                            double alpha, BlendMode blendMode) {
     flush();
     std::array<float, 16> factors{};
     std::array<float, 4> offsets{};
@@ -175,16 +181,31 @@ void Batcher::use(const Program& program, BlendMode blendMode) const {
     const Point scale{2 / area.width, (_surface.bottomUp ? -2 : 2) / area.height};
     program.use();
     glUniform4f(program.uniform("projection"), static_cast<float>(scale.x), static_cast<float>(scale.y),
-                static_cast<float>(-area.centre().x * scale.x), static_cast<float>(-area.centre().y * scale.y));
+                static_cast<float>(-area.centre().x * scale.x),
+                static_cast<float>(-area.centre().y * scale.y));
     setBlending(blendMode);
 }
 
-void Batcher::submit(const QuadVertices* quads, std::size_t count) const {
+void Batcher::submit(const QuadVertices* quads, std::size_t count) {
     glBindVertexArray(_layout.name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.name());
-    // A fresh store each time, so that the driver never waits for the previous call.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(QuadVertices)), quads, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+
+    // Each call takes a fresh stretch of one ring, so only starting over has to wait for the GPU.
+    const std::size_t bytes = count * sizeof(QuadVertices);
+    if (_ringOffset + bytes > kRingBytes) _ringOffset = 0;
+    const GLbitfield access = GL_MAP_WRITE_BIT | (_ringOffset > 0 ? GL_MAP_UNSYNCHRONIZED_BIT : 0);
+    void* stretch = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(_ringOffset),
+                                     static_cast<GLsizeiptr>(bytes), access);
+    if (!stretch) return;
+    std::memcpy(stretch, quads, bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+
+    describeAttribute(0, 2, GL_FLOAT, _ringOffset + offsetof(Vertex, x));
+    describeAttribute(1, 2, GL_FLOAT, _ringOffset + offsetof(Vertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, _ringOffset + offsetof(Vertex, color));
+    _ringOffset += bytes;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
 }
 
 }  // namespace platform

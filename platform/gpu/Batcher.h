@@ -49,13 +49,13 @@ public:
 
     /// Replaces the surface's picture with `source`, blurred by `sigma` texels along the unit vector `axis`.
     void drawBlurred(const RenderTarget& source, Point axis, double sigma);
-    void drawRecolored(const RenderTarget& source, const Rectangle& area, const ColorMatrix& matrix, double alpha,
-                       BlendMode blendMode);
+    void drawRecolored(const RenderTarget& source, const Rectangle& area, const ColorMatrix& matrix,
+                       double alpha, BlendMode blendMode);
 
 private:
     void startRun(const Brush& brush);
     void use(const Program& program, BlendMode blendMode) const;
-    void submit(const QuadVertices* quads, std::size_t count) const;
+    void submit(const QuadVertices* quads, std::size_t count);
 
     Program _textured;
     Program _plain;
@@ -70,6 +70,7 @@ private:
     Brush _brush;
     std::vector<QuadVertices> _quads;
     std::size_t _count = 0;
+    std::size_t _ringOffset = 0;
 };
 
 }  // namespace platform

@@ -77,7 +77,8 @@ Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
     // Going up to an ancestor needs no inverse, so it is exact and survives a scale of 0.
     Matrix transform;
     const DisplayObject* node = this;
-    for (; node && node != space; node = node->_parent) transform = transform.then(node->transformationMatrix());
+    for (; node && node != space; node = node->_parent)
+        transform = transform.then(node->transformationMatrix());
     return boundsUnder(node == space ? transform : transform.then(space->toRoot().inverted()));
 }
 
@@ -150,8 +151,9 @@ void DisplayObject::announceAdded() {
 }
 
 void DisplayObject::announceRemoved() {
-    if (!std::exchange(_announced, false)) return;
-    dispatchEventWith(Event::REMOVED_FROM_STAGE);
+    if (!_announced && !stage()) return;
+    // Already told, when its own handler removes it again; the children still have to hear before it leaves.
+    if (std::exchange(_announced, false)) dispatchEventWith(Event::REMOVED_FROM_STAGE);
     for (const Ref<DisplayObject>& child : childrenOf(*this)) {
         // A handler may have put the child, or this whole branch, back on the stage.
         if (child->_parent == this && !_announced) child->announceRemoved();

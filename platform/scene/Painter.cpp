@@ -46,18 +46,19 @@ void Painter::paintUnfiltered(DisplayObject& object, const PaintState& state) {
     _batcher.setSurface(outer);
 }
 
-void Painter::paintQuad(const QuadVertices& quad, Brush brush, const PaintState& state) {
+void Painter::paintQuad(const QuadVertices& quad, const Brush& brush, const PaintState& state) {
     if (_recording) return _recording->steps.push_back({quad, brush, brush.texture, state});
 
-    if (brush.blendMode == BlendMode::Auto) brush.blendMode = state.blendMode;
+    BlendMode mode = brush.blendMode == BlendMode::Auto ? state.blendMode : brush.blendMode;
     // Without blending, a fading picture would darken instead of letting through what lies beneath.
-    if (brush.blendMode == BlendMode::None && state.alpha < 1) brush.blendMode = BlendMode::Normal;
+    if (mode == BlendMode::None && state.alpha < 1) mode = BlendMode::Normal;
 
-    QuadVertices& placed = _batcher.addQuad(brush);
+    QuadVertices& placed = _batcher.addQuad({brush.texture, brush.smoothing, brush.wrap, mode});
     for (std::size_t corner = 0; corner < quad.size(); ++corner) {
         const Vertex& from = quad[corner];
         const Point to = state.transform.apply(Point{from.x, from.y});
-        placed[corner] = {static_cast<float>(to.x), static_cast<float>(to.y), from.u, from.v, faded(from.color, state.alpha)};
+        placed[corner] = {static_cast<float>(to.x), static_cast<float>(to.y), from.u, from.v,
+                          faded(from.color, state.alpha)};
     }
 }
 

@@ -49,7 +49,7 @@ public:
     void paintObject(DisplayObject& object, const PaintState& parentState);
     /// The object without its filter; `state` is the object's own.
     void paintUnfiltered(DisplayObject& object, const PaintState& state);
-    void paintQuad(const QuadVertices& quad, Brush brush, const PaintState& state);
+    void paintQuad(const QuadVertices& quad, const Brush& brush, const PaintState& state);
 
     void record(const std::vector<Ref<DisplayObject>>& objects, Recording& recording);
     void replay(const Recording& recording, const PaintState& state);

@@ -46,7 +46,9 @@ void main() {
         float facing = max(dot(normal, toLight), 0.0);
         vec3 halfway = normalize(toLight + normalize(eye - position));
         float shine = pow(max(dot(normal, halfway), 0.0), gloss) * smoothstep(0.0, 0.2, facing);
-        color = color * (ambientColor + lightColor * facing) + lightColor * shine * texture(specularMap, uv).r;
+        // Light adds up as the square of these values; a plain sum would burn out and turn gold green.
+        color *= sqrt(ambientColor * ambientColor + lightColor * lightColor * facing);
+        color += lightColor * shine * texture(specularMap, uv).r;
     }
     result = vec4(color, 1.0);
 })";
