@@ -23,6 +23,8 @@ struct G {
     static constexpr double ORIGINAL_WIDTH = 480;
     static constexpr double ORIGINAL_HEIGHT = 320;
     static constexpr const char* SETTINGS_LOC = "xml/settings.xml";
+    /// For debugging: every start treats the cached content, the counters and the switches as never stored.
+    static constexpr bool FLUSH_SHARED_OBJECT = false;
 
     /// Base URL of the two remote switch files, and the query that carries their key.
     static std::string qelXMLURL();

@@ -3,6 +3,7 @@
 #include "G.h"
 #include "embedded/NUVOLogo.h"
 #include "kestrix/Kestrix.h"
+#include "managers/AppSettingsManager.h"
 #include "platform/scene/Layer.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/vector/Clip.h"
@@ -56,7 +57,8 @@ void VorlaxMobileINIT::onAppDeactivate() {
 }
 
 void VorlaxMobileINIT::onAppActivate() {
-    SoundManager::setMute(false);
+    if (const SettingDO* sound = AppSettingsManager::getByID(AppSettingsManager::kMute))
+        SoundManager::setMute(sound->toggle == 0);
 }
 
 }  // namespace vorlax

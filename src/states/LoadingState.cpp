@@ -3,6 +3,18 @@
 #include <vector>
 
 #include "G.h"
+#include "managers/AppSettingsManager.h"
+#include "managers/BugsManager.h"
+#include "managers/EpisodeManager.h"
+#include "managers/GameManager.h"
+#include "managers/HintsManager.h"
+#include "managers/KillswitchManager.h"
+#include "managers/NotOnTVManager.h"
+#include "managers/PowerupManager.h"
+#include "managers/SettingsManager.h"
+#include "managers/VorlaxisManager.h"
+#include "stavel/managers/display/SpritesheetManager.h"
+#include "stavel/managers/display/SymbolAssetsManager.h"
 #include "platform/runtime/Runtime.h"
 #include "states/NUVOSplash.h"
 #include "stavel/managers/display/StateManager.h"
@@ -29,9 +41,34 @@ Step step(const char* name) {
     return {name, init, [] { T::load(); }};
 }
 
+void initSettings() {
+    SettingsManager::init(G::baseURL + G::SETTINGS_LOC);
+}
+
+void initSymbols() {
+    SymbolAssetsManager::init(SettingsManager::xml().child("symbolAssets"), G::baseURL);
+}
+
+void initSpritesheets() {
+    SpritesheetManager::init({}, G::baseURL);
+    SpritesheetManager::setCatalogue(SettingsManager::xml().child("spritesheets"));
+    SpritesheetManager::addSpritesheets(SpritesheetManager::entries("common,frames"));
+}
+
 const std::vector<Step>& chain() {
     static const std::vector<Step> steps = {
-        // One line for each manager, in the order of loading.
+        step<KillswitchManager>("KILLSWITCH"),
+        step<NotOnTVManager>("NOT_ON_TV"),
+        step<SettingsManager, initSettings>("Settings"),
+        step<AppSettingsManager>("AppSettings"),
+        step<GameManager>("Games"),
+        step<PowerupManager>("Powerups"),
+        step<EpisodeManager>("Episodes"),
+        step<BugsManager>("Bugs"),
+        step<HintsManager>("Hints"),
+        step<VorlaxisManager>("VorlaxisManager"),
+        step<SymbolAssetsManager, initSymbols>("Symbol Assets"),
+        step<SpritesheetManager, initSpritesheets>("Spritesheets"),
     };
     return steps;
 }

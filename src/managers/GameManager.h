@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "dataObjects/WorldDO.h"
+#include "managers/ContentManager.h"
+
+namespace vorlax {
+
+/// The catalogue of worlds and games, and the arcade's progress.
+///
+/// It is rebuilt from the packaged files at every start. Only the best scores carry over; stars and locks
+/// follow from them.
+class GameManager : public ContentManager<GameManager> {
+public:
+    using ContentManager::ContentManager;
+
+    static void load();
+
+    /// In id order.
+    static const std::vector<Ref<WorldDO>>& worlds() { return self()._worlds; }
+    /// The last level of every episode; none when the games file lacks it.
+    static Ref<GameDO> finalGameDO() { return self()._finalGame; }
+
+    // These give none when there is no such thing.
+    static Ref<WorldDO> getWorld(int worldID);
+    /// Looks only in the first world that has the game.
+    static Ref<GameDO> getGameByIdAndDifficulty(int gameID, int difficultyID, bool ignoreTV = true);
+
+    /// Records a play, opens what its stars open and saves it all. True for a new best.
+    /// A record that is in no world, like the final's, is left alone.
+    static bool submitGameScore(Arg<GameDO> gameDO, int score);
+
+private:
+    void rebuild(pugi::xml_node gamesFile);
+
+    std::vector<Ref<WorldDO>> _worlds;
+    Ref<GameDO> _finalGame;
+};
+
+}  // namespace vorlax
