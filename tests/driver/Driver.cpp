@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "managers/EpisodeManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Log.h"
@@ -13,13 +14,13 @@
 namespace vorlax {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json nameOrNull(const std::string& name) {
-    return name.empty() ? Json() : Json(name);
+OrderedJson nameOrNull(const std::string& name) {
+    return name.empty() ? OrderedJson() : OrderedJson(name);
 }
 
-Json describe(const LiveCounts& live) {
+OrderedJson describe(const LiveCounts& live) {
     return {{"nodes", live.nodes},   {"textures", live.textures},   {"textureBytes", live.textureBytes},
             {"tweens", live.tweens}, {"listeners", live.listeners}, {"bodies", live.bodies}};
 }
@@ -102,17 +103,19 @@ void Driver::key(const Command& command) {
 }
 
 void Driver::state(const Command&) {
-    const Json state = {
+    const OrderedJson state = {
         {"time", Clock::seconds()},
         {"screen", nameOrNull(_app.screen())},
         {"page", nameOrNull(_app.page())},
         {"texts", _app.texts()},
         {"sounds", SoundManager::playingSounds()},
         {"muted", SoundManager::isMuted()},
+        {"zudoruzes", EpisodeManager::zudoruzCount()},
+        {"powerups", EpisodeManager::powerupCount()},
         {"live", describe(liveCounts)},
         {"frameMs", _frameTimes.takeSummary()},
     };
-    _output << state.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    _output << state.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) << std::endl;
 }
 
 }  // namespace vorlax
