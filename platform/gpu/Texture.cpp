@@ -3,12 +3,16 @@
 #include <GLES3/gl3.h>
 
 #include "platform/core/LiveCounts.h"
+#include "platform/core/Numbers.h"
 #include "platform/gpu/Vertex.h"
 
 namespace platform {
 
 Texture::Texture(Bitmap bitmap)
-    : _width(bitmap.width()), _height(bitmap.height()), _texts(std::move(bitmap.texts)), _bitmap(std::move(bitmap)) {}
+    : _width(bitmap.width()),
+      _height(bitmap.height()),
+      _texts(std::move(bitmap.texts)),
+      _bitmap(std::move(bitmap)) {}
 
 Texture::~Texture() {
     setCounted(false);
@@ -25,16 +29,35 @@ Ref<Texture> Texture::fromColor(int width, int height, Color color, double alpha
     return fromBitmap(Bitmap(width, height, faded(Pixel::opaque(color), alpha)));
 }
 
+Ref<Texture> Texture::fromCompressed(CompressedPicture picture) {
+    auto texture = Ref<Texture>::adopt(new Texture(picture.width, picture.height));
+    texture->_wantsMipMaps = picture.levels.size() > 1;
+    // The GPU cannot make mip-maps of compressed blocks, so those in the file have to do.
+    texture->_hasMipMaps = true;
+    texture->_compressed = std::move(picture);
+    texture->setCounted(true);
+    return texture;
+}
+
+Ref<Texture> Texture::fromRegion(Ref<Texture> whole, const Rectangle& pixels) {
+    auto texture = Ref<Texture>::adopt(new Texture(toInt32(pixels.width), toInt32(pixels.height)));
+    texture->scale = whole->scale;
+    texture->_region = Matrix::scaling(1.0 / whole->_width, 1.0 / whole->_height).apply(pixels);
+    texture->_whole = std::move(whole);
+    return texture;
+}
+
 Ref<Texture> Texture::forCache(Bitmap bitmap) {
     return Ref<Texture>::adopt(new Texture(std::move(bitmap)));
 }
 
 bool Texture::bind(Smoothing smoothing, bool wrap) {
-    if (!_bitmap.isEmpty()) upload();
+    if (!_bitmap.isEmpty() || !_compressed.levels.empty()) upload();
     if (!_handle) return false;
     glBindTexture(GL_TEXTURE_2D, _handle.name());
     if (_wantsMipMaps && smoothing == Smoothing::Bilinear) smoothing = Smoothing::Trilinear;
-    if (smoothing == Smoothing::Trilinear && !std::exchange(_hasMipMaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (smoothing == Smoothing::Trilinear && !std::exchange(_hasMipMaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
     setSampling(smoothing, wrap || repeat);
     return true;
 }
@@ -43,6 +66,8 @@ void Texture::onDispose() {
     setCounted(false);
     _texts.clear();
     _bitmap = {};
+    _compressed = {};
+    _whole = nullptr;
     _handle = {};
 }
 
@@ -56,6 +81,7 @@ void Texture::setCounted(bool counted) {
 void Texture::upload() {
     _handle = GlHandle(GlHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.name());
+    if (_bitmap.isEmpty()) return std::exchange(_compressed, {}).upload();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _bitmap.data());
     _bitmap = {};
 }
@@ -64,7 +90,8 @@ void setSampling(Smoothing smoothing, bool wrap) {
     const GLint magnify = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
     const GLint edge = wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smoothing == Smoothing::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smoothing == Smoothing::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
 }

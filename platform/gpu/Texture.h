@@ -4,6 +4,7 @@
 
 #include "platform/core/Bitmap.h"
 #include "platform/core/Object.h"
+#include "platform/gpu/CompressedPicture.h"
 #include "platform/gpu/GlHandle.h"
 
 namespace platform {
@@ -16,13 +17,21 @@ class Texture : public Object {
 public:
     static Ref<Texture> fromBitmap(Bitmap bitmap, bool generateMipMaps = false);
     static Ref<Texture> fromColor(int width, int height, Color color, double alpha = 1);
+    static Ref<Texture> fromCompressed(CompressedPicture picture);
+    /// A view of some of the pixels of `whole`, at its scale. It costs no memory, and cannot repeat.
+    static Ref<Texture> fromRegion(Ref<Texture> whole, const Rectangle& pixels);
     /// A texture made while drawing. `liveCounts` leaves it out, so that the counts do not depend on which
     /// frames were drawn.
     static Ref<Texture> forCache(Bitmap bitmap);
     ~Texture() override;
 
-    double width() const { return _width; }
-    double height() const { return _height; }
+    /// In points.
+    double width() const { return _width / scale; }
+    double height() const { return _height / scale; }
+    /// The texture of which this one is a region, or none.
+    Texture* whole() const { return _whole.get(); }
+    /// Where a region lies in the texture coordinates of the whole.
+    const Rectangle& region() const { return _region; }
     /// The texts that were drawn into its bitmap.
     const std::vector<DrawnText>& texts() const { return _texts; }
 
@@ -31,9 +40,12 @@ public:
 
     /// Whether texture coordinates outside 0 to 1 wrap round.
     bool repeat = false;
+    /// Pixels per point.
+    double scale = 1;
 
 private:
     explicit Texture(Bitmap bitmap);
+    Texture(int width, int height) : _width(width), _height(height) {}
 
     void onDispose() override;
     void setCounted(bool counted);
@@ -42,8 +54,11 @@ private:
     int _width;
     int _height;
     std::vector<DrawnText> _texts;
-    /// Empty once it is uploaded.
+    /// Both are empty once it is uploaded.
     Bitmap _bitmap;
+    CompressedPicture _compressed;
+    Ref<Texture> _whole;
+    Rectangle _region;
     GlHandle _handle;
     bool _wantsMipMaps = false;
     bool _hasMipMaps = false;

@@ -73,6 +73,9 @@ public:
     /// The topmost object at a local point. For a touch, invisible and untouchable objects are passed over.
     virtual DisplayObject* hitTest(Point local, bool forTouch = false);
 
+    /// Whether the mouse pointer turns into a hand over the object and its children.
+    virtual bool wantsHandCursor() const { return false; }
+
     Sprite* parent() const { return _parent; }
     /// None while the object is not shown on a layer.
     Stage* stage() const;

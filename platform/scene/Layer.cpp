@@ -40,6 +40,15 @@ void Layer::broadcastTouch(int id, TouchPhase phase, Point position) {
     for (Layer* layer : startedLayers) layer->_touches.enqueue(id, phase, position);
 }
 
+bool Layer::wantsHandCursorAt(Point position) {
+    for (Layer* layer : startedLayers) {
+        for (DisplayObject* hit = layer->stage().hitTest(position, true); hit; hit = hit->parent()) {
+            if (hit->wantsHandCursor()) return true;
+        }
+    }
+    return false;
+}
+
 void Layer::advanceTime(double seconds) {
     _touches.deliver(*_stage, multitouchEnabled);
     sendFrameEvents();

@@ -44,6 +44,9 @@ public:
     /// The runtime's side: queues a finger's change on every started layer.
     static void broadcastTouch(int id, TouchPhase phase, Point position);
 
+    /// Whether something that a touch there would reach, on any started layer, asks for the hand pointer.
+    static bool wantsHandCursorAt(Point position);
+
     /// Delivers the queued touches, then the frame events, then moves the juggler.
     void advanceTime(double seconds);
     void render();

@@ -12,6 +12,14 @@ const Rectangle* clipOf(const DisplayObject& object) {
     return sprite && sprite->clipRect ? &*sprite->clipRect : nullptr;
 }
 
+QuadVertices showingRegion(QuadVertices quad, const Rectangle& region) {
+    for (Vertex& vertex : quad) {
+        vertex.u = static_cast<float>(region.x + vertex.u * region.width);
+        vertex.v = static_cast<float>(region.y + vertex.v * region.height);
+    }
+    return quad;
+}
+
 }  // namespace
 
 Painter::Painter(GpuContext& gpu) : _gpu(gpu), _batcher(gpu.batcher()) {}
@@ -47,6 +55,10 @@ void Painter::paintUnfiltered(DisplayObject& object, const PaintState& state) {
 }
 
 void Painter::paintQuad(const QuadVertices& quad, const Brush& brush, const PaintState& state) {
+    if (Texture* whole = brush.texture ? brush.texture->whole() : nullptr) {
+        return paintQuad(showingRegion(quad, brush.texture->region()),
+                         {whole, brush.smoothing, false, brush.blendMode}, state);
+    }
     if (_recording) return _recording->steps.push_back({quad, brush, brush.texture, state});
 
     BlendMode mode = brush.blendMode == BlendMode::Auto ? state.blendMode : brush.blendMode;

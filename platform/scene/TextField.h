@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class BitmapFont;
+
 /// Live text in a box, centred both ways and wrapped unless `format` says otherwise. Its bounds are the box,
 /// and setting its width or height changes the box, not the scale.
 class TextField : public DisplayObject {
@@ -40,6 +42,7 @@ private:
         Rectangle box;
     };
 
+    void paintGlyphs(const BitmapFont& font, Painter& painter, const PaintState& state) const;
     void redraw();
 
     Rectangle _box;

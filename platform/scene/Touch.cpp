@@ -20,6 +20,12 @@ Point Touch::getMovement(Arg<DisplayObject> space) const {
     return getLocation(space) - (space.get() ? space->globalToLocal(previousGlobal) : previousGlobal);
 }
 
+bool Touch::isBeyond(Arg<DisplayObject> object, double margin) const {
+    const Rectangle reach = object->getBounds(nullptr).inflated(margin, margin);
+    return global.x < reach.left() || global.x > reach.right() || global.y < reach.top() ||
+           global.y > reach.bottom();
+}
+
 const Touch* TouchEvent::getTouch(Arg<DisplayObject> object, std::optional<TouchPhase> phase) const {
     const Touch* resting = nullptr;
     for (const Touch& touch : touches) {
@@ -30,7 +36,8 @@ const Touch* TouchEvent::getTouch(Arg<DisplayObject> object, std::optional<Touch
     return resting;
 }
 
-std::vector<const Touch*> TouchEvent::getTouches(Arg<DisplayObject> object, std::optional<TouchPhase> phase) const {
+std::vector<const Touch*> TouchEvent::getTouches(Arg<DisplayObject> object,
+                                                 std::optional<TouchPhase> phase) const {
     std::vector<const Touch*> found;
     for (const Touch& touch : touches) {
         if (matches(touch, object.get(), phase)) found.push_back(&touch);

@@ -22,6 +22,8 @@ struct Touch {
 
     Point getLocation(Arg<DisplayObject> space) const;
     Point getMovement(Arg<DisplayObject> space) const;
+    /// Whether it lies more than `margin` outside the object's bounds on the stage.
+    bool isBeyond(Arg<DisplayObject> object, double margin) const;
 };
 
 /// Bubbles up from the target of each finger that changed, and holds all the fingers that are down.

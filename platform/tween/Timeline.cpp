@@ -31,13 +31,30 @@ Timeline& Timeline::delay(double seconds) {
 }
 
 Timeline& Timeline::repeat(int count) {
-    _repeat = count;
+    _repeat = count < 0 ? count : std::max(count, static_cast<int>(_play));
     return *this;
 }
 
 Timeline& Timeline::onComplete(std::function<void()> callback) {
     _onComplete = std::move(callback);
     return *this;
+}
+
+Timeline& Timeline::reusable() {
+    _reusable = true;
+    return *this;
+}
+
+void Timeline::play() {
+    if (_phase == Phase::Finished) _phase = Phase::Running;
+    resume();
+}
+
+void Timeline::restart() {
+    _ticks = 0;
+    _play = 0;
+    resetEntries();
+    play();
 }
 
 void Timeline::render(double seconds) {
@@ -50,6 +67,10 @@ void Timeline::render(double seconds) {
 
 void Timeline::rewind() {
     render(_duration);
+    resetEntries();
+}
+
+void Timeline::resetEntries() {
     for (const Entry& entry : _entries) {
         entry.tween->_phase = Phase::Waiting;
         entry.tween->_play = 0;

@@ -16,9 +16,15 @@ public:
     Timeline& call(double seconds, std::function<void()> step);
 
     Timeline& delay(double seconds);
-    /// Plays `count` more times, or `Tween::kForever`.
+    /// Plays `count` more times, or `Tween::kForever`. A play that has begun always runs to its end.
     Timeline& repeat(int count);
     Timeline& onComplete(std::function<void()> callback);
+
+    /// Has it pause at its end instead of ending, so that it can be played again.
+    Timeline& reusable();
+    /// Goes on from where it is; at its end, into any further repeats, or else it completes again.
+    void play();
+    void restart();
 
     double duration() const { return _duration; }
 
@@ -31,6 +37,7 @@ private:
     explicit Timeline(Object& owner) : Tween(owner, nullptr, 0) {}
     void render(double seconds) override;
     void rewind() override;
+    void resetEntries();
 
     /// In the order in which they start.
     std::vector<Entry> _entries;

@@ -175,7 +175,11 @@ void Tween::repeatUpTo(double play) {
 void Tween::finish() {
     if (!isActive()) return;
     _phase = Phase::Finished;
-    if (!_inTimeline) dispose();
+    if (_reusable) {
+        pause();
+    } else if (!_inTimeline) {
+        dispose();
+    }
     if (_onComplete) _onComplete();
 }
 

@@ -104,6 +104,7 @@ private:
     bool _inFrames = false;
     bool _paused = false;
     bool _inTimeline = false;
+    bool _reusable = false;
 };
 
 /// Describes a tween that `tween` has made. The default ease is `Ease::quadOut`.

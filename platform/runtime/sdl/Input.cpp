@@ -45,6 +45,7 @@ void Input::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN: return onMouseButton(event, TouchPhase::Began);
         case SDL_MOUSEBUTTONUP: return onMouseButton(event, TouchPhase::Ended);
         case SDL_MOUSEMOTION:
+            updateCursor(pointAt(event.motion.x, event.motion.y));
             return onPointer(kMouse, TouchPhase::Moved, pointAt(event.motion.x, event.motion.y));
         case SDL_FINGERDOWN: return onFinger(event, TouchPhase::Began);
         case SDL_FINGERMOTION: return onFinger(event, TouchPhase::Moved);
@@ -57,6 +58,16 @@ void Input::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _runtime.setActive(false);
             return;
         default: return;
+    }
+}
+
+void Input::updateCursor(Point inWindow) {
+    if (!Layer::wantsHandCursorAt(_window.toStage(inWindow))) {
+        // Freeing the cursor in use brings the normal one back.
+        _handCursor.reset();
+    } else if (!_handCursor) {
+        _handCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), SDL_FreeCursor};
+        SDL_SetCursor(_handCursor.get());
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/scene/Touch.h"
 
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace platform {
@@ -26,12 +28,14 @@ private:
     using Pointer = std::pair<std::int64_t, std::int64_t>;
 
     void handle(const SDL_Event& event);
+    void updateCursor(Point inWindow);
     void onMouseButton(const SDL_Event& event, TouchPhase phase);
     void onFinger(const SDL_Event& event, TouchPhase phase);
     void onPointer(Pointer pointer, TouchPhase phase, Point inWindow);
 
     const GlWindow& _window;
     Runtime& _runtime;
+    std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _handCursor{nullptr, nullptr};
     /// The touch id of each pointer that is down.
     std::map<Pointer, int> _touches;
     int _nextTouchId = 0;

@@ -16,8 +16,8 @@ using namespace platform;
 ///     public:
 ///         using Manager::Manager;
 ///         static void init() { create(); }
-template <class T>
-class Manager : public EventDispatcher {
+template <class T, class Base = EventDispatcher>
+class Manager : public Base {
 protected:
     /// Only `create` has one to give.
     struct Token {};
