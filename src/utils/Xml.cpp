@@ -17,6 +17,10 @@ int intAttribute(pugi::xml_node element, const char* name) {
     return toInt(element.attribute(name).value());
 }
 
+double numberAttribute(pugi::xml_node element, const char* name) {
+    return platform::toNumber(element.attribute(name).value());
+}
+
 std::string textAttribute(pugi::xml_node element, const char* name) {
     return element.attribute(name).value();
 }

@@ -11,6 +11,8 @@ namespace vorlax {
 int toInt(std::string_view text);
 /// The same for an attribute; 0 when it is missing.
 int intAttribute(pugi::xml_node element, const char* name);
+/// 0 when the attribute is missing, NaN when it is no number.
+double numberAttribute(pugi::xml_node element, const char* name);
 /// Empty when the attribute is missing.
 std::string textAttribute(pugi::xml_node element, const char* name);
 /// The element's text content, without the white space around it.
