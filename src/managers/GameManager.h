@@ -4,6 +4,7 @@
 
 #include "dataObjects/WorldDO.h"
 #include "managers/ContentManager.h"
+#include "pellor/orbek/GameClasses.h"
 
 namespace vorlax {
 
@@ -16,6 +17,9 @@ public:
     using ContentManager::ContentManager;
 
     static void load();
+
+    /// None for a name that is no mini-game.
+    static GameClass getGameClassByString(std::string_view name) { return findGameClass(name); }
 
     /// In id order.
     static const std::vector<Ref<WorldDO>>& worlds() { return self()._worlds; }

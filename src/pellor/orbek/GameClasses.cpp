@@ -1,0 +1,31 @@
+#include "pellor/orbek/GameClasses.h"
+
+#include <map>
+#include <string>
+
+#include "pellor/orbek/game11/Game11Catapult.h"
+#include "stavel/utils/removeClassPrefix.h"
+
+namespace vorlax {
+namespace {
+
+template <class Game>
+std::pair<const std::string, GameClass> entry() {
+    return {removeClassPrefix(typeid(Game)), [](Ref<WorldDO> world, int duration) -> Ref<AbstractGame> {
+                return make<Game>(world, duration);
+            }};
+}
+
+}  // namespace
+
+GameClass findGameClass(std::string_view name) {
+    // clang-format off
+    static const std::map<std::string, GameClass, std::less<>> classes{
+        entry<Game11Catapult>(),
+    };
+    // clang-format on
+    const auto found = classes.find(name);
+    return found != classes.end() ? found->second : nullptr;
+}
+
+}  // namespace vorlax
