@@ -20,6 +20,10 @@ OrderedJson nameOrNull(const std::string& name) {
     return name.empty() ? OrderedJson() : OrderedJson(name);
 }
 
+OrderedJson describe(const std::optional<GameResult>& result) {
+    return result ? OrderedJson{{"won", result->won}, {"score", result->score}} : OrderedJson();
+}
+
 OrderedJson describe(const LiveCounts& live) {
     return {{"nodes", live.nodes},   {"textures", live.textures},   {"textureBytes", live.textureBytes},
             {"tweens", live.tweens}, {"listeners", live.listeners}, {"bodies", live.bodies}};
@@ -45,6 +49,7 @@ const std::vector<Driver::Verb>& Driver::verbs() {
         {"up", 2, 2, &Driver::up, "up X Y"},
         {"key", 1, 1, &Driver::key, "key back"},
         {"focus", 1, 1, &Driver::focus, "focus on|off"},
+        {"bot", 1, 1, &Driver::bot, "bot on|off"},
         {"monkey", 1, 1, &Driver::monkey, "monkey SECONDS"},
         {"shot", 1, 1, &Driver::shot, "shot FILE.png"},
         {"state", 0, 0, &Driver::state, "state"},
@@ -110,6 +115,7 @@ void Driver::state(const Command&) {
         {"texts", _app.texts()},
         {"sounds", SoundManager::playingSounds()},
         {"muted", SoundManager::isMuted()},
+        {"lastGame", describe(_bots.lastGame())},
         {"zudoruzes", EpisodeManager::zudoruzCount()},
         {"powerups", EpisodeManager::powerupCount()},
         {"live", describe(liveCounts)},

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 
+#include "tests/bots/BotPlayer.h"
 #include "tests/driver/Command.h"
 #include "tests/driver/FrameTimes.h"
 #include "tests/support/Monkey.h"
@@ -36,12 +37,14 @@ private:
     void up(const Command& command) { _app.up(command.point()); }
     void key(const Command& command);
     void focus(const Command& command) { _app.setFocus(command.isOn(0)); }
+    void bot(const Command& command) { _bots.setEnabled(command.isOn(0)); }
     void monkey(const Command& command) { _monkey.play(command.seconds(0)); }
     void shot(const Command& command) { _app.shot(command.text(0)); }
     void state(const Command& command);
 
     std::ostream& _output;
     TestApp _app;
+    BotPlayer _bots{false};
     Monkey _monkey;
     FrameTimes _frameTimes;
 };

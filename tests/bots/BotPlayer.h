@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "tests/bots/Bot.h"
+
+namespace vorlax {
+
+struct GameResult {
+    bool won = false;
+    /// As the arcade would score it.
+    int score = 0;
+    double seconds = 0;
+};
+
+/// Follows whichever mini-game is running, under any host: lets its bot play it, and notes how it ends.
+/// Declare it after the `TestApp`.
+class BotPlayer : public Object {
+public:
+    explicit BotPlayer(bool enabled = true);
+    ~BotPlayer() override;
+
+    void setEnabled(bool enabled);
+    /// The game between its `enter` and its `stop`, or none.
+    AbstractGame* runningGame() const { return _game; }
+    const std::optional<GameResult>& lastGame() const { return _lastGame; }
+
+private:
+    class Watch;
+
+    void onEntered(GameNotice& notice);
+    void onStopped(GameNotice& notice);
+    void onFrame();
+    void forgetGame();
+
+    bool _enabled;
+    AbstractGame* _game = nullptr;
+    Ref<Object> _watch;
+    std::unique_ptr<Bot> _bot;
+    std::int64_t _enteredAt = 0;
+    std::optional<GameResult> _lastGame;
+};
+
+}  // namespace vorlax

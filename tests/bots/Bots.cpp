@@ -1,0 +1,28 @@
+#include "tests/bots/Bot.h"
+#include "tests/bots/CatapultBots.h"
+
+namespace vorlax {
+namespace {
+
+template <class GameBot>
+std::unique_ptr<Bot> botIfSuited(AbstractGame& game) {
+    auto* suited = dynamic_cast<typename GameBot::Game*>(&game);
+    return suited ? std::make_unique<GameBot>(*suited) : nullptr;
+}
+
+// clang-format off
+constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
+    botIfSuited<Game11Bot>,
+};
+// clang-format on
+
+}  // namespace
+
+std::unique_ptr<Bot> makeBot(AbstractGame& game) {
+    for (const auto make : kBots) {
+        if (auto bot = make(game)) return bot;
+    }
+    return nullptr;
+}
+
+}  // namespace vorlax

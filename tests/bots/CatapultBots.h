@@ -1,0 +1,48 @@
+#pragma once
+
+#include "pellor/orbek/game11/Game11Catapult.h"
+#include "tests/bots/Bot.h"
+
+namespace vorlax {
+
+/// Pulls each tick back as soon as it is loaded, and lets go once `aim` likes the shot.
+template <class Game>
+class CatapultBot : public BotFor<Game> {
+public:
+    using BotFor<Game>::BotFor;
+
+protected:
+    /// The velocity to launch at, or none to hold on.
+    virtual std::optional<Point> aim() = 0;
+
+    Point base() const { return this->game.catapult().basePoint(); }
+    double topSpeed() const { return this->game.catapult().maxPull() * this->game.catapult().force; }
+    /// Where a tick launched at this velocity sets off from.
+    Point startFor(Point velocity) const { return base() - velocity / this->game.catapult().force; }
+
+private:
+    void think() final {
+        if (!this->game.catapult().loadedBullet()) return;
+        if (!this->isDown()) {
+            this->down(base());
+            this->wait(0.1);
+        } else if (const auto velocity = aim()) {
+            this->move(startFor(*velocity));
+            this->up();
+        }
+    }
+};
+
+/// Leads the gliding ice, and waits for a gap between the bugs.
+class Game11Bot : public CatapultBot<Game11Catapult> {
+public:
+    using CatapultBot::CatapultBot;
+
+private:
+    std::optional<Point> aim() override;
+
+    /// Where the ice and each bug were a frame ago, if the bot was looking then.
+    std::vector<Point> _seen;
+};
+
+}  // namespace vorlax
