@@ -2,6 +2,9 @@
 
 #include "G.h"
 #include "VorlaxMobileINIT.h"
+#include "marlunekit/watermark/MarluneWatermark.h"
+#include "platform/detector/Detector.h"
+#include "platform/detector/DeviceEar.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/Files.h"
 #include "platform/scene/Layer.h"
@@ -24,6 +27,8 @@ RuntimeConfig Application::defaultConfig() {
 
 void Application::install() {
     registerFont(G::font1Medium, applicationPath(kFontFile));
+    NativeExtension::registerExtension(MarluneWatermark::kExtensionID,
+                                       [] { return make<mark::Detector>(mark::openDeviceEar); });
 }
 
 void Application::start() {

@@ -80,15 +80,19 @@ void writeFile(const std::string& path, std::string_view bytes) {
     check(error, "write", path);
 }
 
+void makeFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    check(error, "write", path);
+}
+
 void copyPath(const std::string& from, const std::string& to) {
     if (!isFolder(from)) {
         // Copies made at every start are nearly always in place already, and writing waits for the disk.
         if (const std::string bytes = readFile(from); !holds(to, bytes)) writeFile(to, bytes);
         return;
     }
-    std::error_code error;
-    fs::create_directories(to, error);
-    check(error, "write", to);
+    makeFolder(to);
     for (const std::string& name : listFolder(from)) copyPath(resolve(from, name), resolve(to, name));
 }
 

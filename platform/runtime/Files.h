@@ -18,6 +18,8 @@ std::string storagePath(std::string_view relative = "");
 std::string readFile(const std::string& path);
 /// Makes missing folders, and leaves the old content or the new, never a mixture.
 void writeFile(const std::string& path, std::string_view bytes);
+/// Makes a folder, with its missing parents, unless it is there.
+void makeFolder(const std::string& path);
 /// Copies a file, or a folder with all it holds, replacing what is there.
 void copyPath(const std::string& from, const std::string& to);
 /// The names in a folder, sorted.

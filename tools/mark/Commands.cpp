@@ -7,11 +7,16 @@
 
 #include "platform/detector/Detector.h"
 #include "platform/detector/MicrophoneEar.h"
+#include "platform/sound/Wav.h"
 #include "tools/mark/Embedder.h"
-#include "tools/mark/Wav.h"
 
 namespace mark {
 namespace {
+
+using platform::Channels;
+using platform::WavFormat;
+using platform::WavReader;
+using platform::WavWriter;
 
 constexpr int kFramesPerRead = 1 << 16;
 constexpr int kMicrophoneReadsPerSecond = 100;
@@ -25,10 +30,12 @@ Keys packagedKeys(const std::string& appFolder) {
     return {keys.attribute("payloadID").as_uint(), keys.attribute("timestampKey").as_uint()};
 }
 
-/// On one line. A programme without a packaged timeline gets an empty one, so that its time is still followed.
+/// On one line. A programme without a packaged timeline gets an empty one, so that its time is still
+/// followed.
 std::string packagedTimeline(const std::string& appFolder, const std::string& contentId) {
     pugi::xml_document timeline;
-    if (!timeline.load_file(fmt::format("{}/watermarkFiles/{}.xml", appFolder, contentId).c_str())) return "<xml/>";
+    if (!timeline.load_file(fmt::format("{}/watermarkFiles/{}.xml", appFolder, contentId).c_str()))
+        return "<xml/>";
     std::ostringstream text;
     timeline.save(text, "", pugi::format_raw | pugi::format_no_declaration);
     return text.str();
@@ -59,8 +66,9 @@ void checkFitsFormat(const WavReader& programme, std::int64_t contentId, double 
     if (!(start >= 0)) throw std::runtime_error("the start must be 0 seconds or more");
     const double end = start + static_cast<double>(programme.framesLeft()) / programme.format().sampleRate;
     if (end > kLongestProgrammeSeconds) {
-        throw std::runtime_error(fmt::format("the programme runs to {:.1f} s, but the mark holds only {:.1f} s", end,
-                                             kLongestProgrammeSeconds));
+        throw std::runtime_error(
+            fmt::format("the programme runs to {:.1f} s, but the mark holds only {:.1f} s", end,
+                        kLongestProgrammeSeconds));
     }
 }
 
@@ -73,7 +81,8 @@ void embed(const std::string& appFolder, const std::string& source, const std::s
     const WavFormat format = reader.format();
     const Code code(packagedKeys(appFolder));
     // Every channel carries the same noise under its own sound, so the marks add up in a room or a downmix.
-    std::vector embedders(format.channels, Embedder(code, static_cast<int>(contentId), start, format.sampleRate));
+    std::vector embedders(format.channels,
+                          Embedder(code, static_cast<int>(contentId), start, format.sampleRate));
 
     WavWriter writer(target, format, reader.framesLeft());
     Channels channels(format.channels);
@@ -105,7 +114,8 @@ void detect(const std::string& appFolder, const std::string& source, std::ostrea
         detector.call("Mlw_loadXmlData");
     });
     const Keys keys = packagedKeys(appFolder);
-    detector.call("Mlw_startDetection", {static_cast<double>(keys.payloadID), static_cast<double>(keys.timestampKey)});
+    detector.call("Mlw_startDetection",
+                  {static_cast<double>(keys.payloadID), static_cast<double>(keys.timestampKey)});
     while (reader.framesLeft() > 0) detector.poll();
     detector.dispose();
     platform::Object::collect();

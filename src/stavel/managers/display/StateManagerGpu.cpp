@@ -3,7 +3,13 @@
 namespace vorlax {
 
 void StateManagerGpu::init(Sprite& stage, const std::vector<ScreenClass>& screens) {
-    if (create()) self()._machine.init(stage, screens);
+    if (!create()) return;
+    self()._machine.init(stage, screens);
+    if (!screens.empty()) self()._first = screens.front();
+}
+
+void StateManagerGpu::setFirstState() {
+    if (self()._first) setState(*self()._first);
 }
 
 void StateManagerGpu::setState(const ScreenClass& screen) {

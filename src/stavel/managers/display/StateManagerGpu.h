@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "stavel/core/Manager.h"
 #include "stavel/core/StateGpu.h"
 #include "stavel/managers/display/StateMachine.h"
@@ -25,12 +27,16 @@ public:
         setState(ScreenClass::of<Screen>());
     }
 
+    /// Switches to the screen that was registered first: the one that the application opens on.
+    static void setFirstState();
+
     /// None before the first switch.
     static StateGpu* currentState();
     static void purge();
 
 private:
     StateMachine<StateGpu> _machine{"StateManagerGpu"};
+    std::optional<ScreenClass> _first;
 };
 
 }  // namespace vorlax
