@@ -41,7 +41,7 @@ void BackgroundFader::startWarpSpeed() {
     _warp->emitterY = half(_stageHeight);
     _warp->speed = 0;
     _warp->once(Event::COMPLETE, this, [warp = _warp.get()] { warp->dispose(); });
-    addChild(_warp);
+    _content->addChild(_warp);
     _juggler.add(_warp);
     _warp->start();
     tween(_warp, kWarpRunUpSeconds).to(_warp->speed, kWarpSpeed);
@@ -58,12 +58,12 @@ void BackgroundFader::stopWarpSpeed() {
 }
 
 void BackgroundFader::onReady() {
-    StateGpu::onReady();
+    VorlaxState::onReady();
     _topFade = fade(*_top, 1, kFirstFadeSeconds);
 }
 
 Ref<Image> BackgroundFader::addBackdrop(Ref<Texture> texture) {
-    Ref<Image> backdrop = add<Image>(std::move(texture));
+    Ref<Image> backdrop = _content->add<Image>(std::move(texture));
     backdrop->blendMode = BlendMode::None;
     backdrop->scaleToHeight(_stageHeight);
     return backdrop;

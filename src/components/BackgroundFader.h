@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stavel/core/StateGpu.h"
+#include "components/VorlaxState.h"
 
 namespace platform {
 class ParticleSystem;
@@ -9,7 +9,7 @@ class ParticleSystem;
 namespace vorlax {
 
 /// The root of the background layer: two backdrops that fade from world to world, and the warp effect.
-class BackgroundFader : public StateGpu {
+class BackgroundFader : public VorlaxState {
 public:
     static constexpr int kRandomWorld = -1;
 

@@ -1,17 +1,20 @@
 #include "gpuStates/VorlaxGpu.h"
 
+#include "gpuStates/About.h"
+#include "gpuStates/MainMenu.h"
 #include "platform/scene/Layer.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 
 namespace vorlax {
 
 void VorlaxGpu::onReady() {
-    StateGpu::onReady();
+    VorlaxState::onReady();
     const std::vector<ScreenClass> screens = {
-        // One line for each screen; the first is the one that opens.
+        ScreenClass::of<MainMenu>(),
+        ScreenClass::of<About>(),
     };
     StateManagerGpu::init(*stage(), screens);
-    if (!screens.empty()) StateManagerGpu::setState(screens.front());
+    StateManagerGpu::setState<MainMenu>();
 }
 
 }  // namespace vorlax

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "stavel/core/StateGpu.h"
+#include "components/VorlaxState.h"
 
 namespace vorlax {
 
 /// The root of the foreground layer: it registers the screens and opens the first.
-class VorlaxGpu : public StateGpu {
+class VorlaxGpu : public VorlaxState {
 private:
     void onReady() override;
 };

@@ -1,6 +1,7 @@
 #include "managers/GpuLayerManager.h"
 
 #include "G.h"
+#include "components/BackgroundFader.h"
 #include "gpuStates/VorlaxGpu.h"
 #include "states/RenderManager.h"
 
@@ -22,8 +23,13 @@ void GpuLayerManager::init(Stage& stage) {
     layers._gpuFG = startLayer(stage);
     // The screens go first, while every manager that their purging calls is still there.
     Runtime::current().addEventListener(Runtime::EXITING, &layers, &GpuLayerManager::disposeLayers);
+    layers._bgFader = layers._gpuBG->stage().add<BackgroundFader>(layers._gpuBG->juggler());
     layers._gpuFG->stage().add<VorlaxGpu>();
     layers.dispatchEventWith(Event::COMPLETE);
+}
+
+BackgroundFader& GpuLayerManager::bgFader() {
+    return *self()._bgFader;
 }
 
 EventDispatcher& GpuLayerManager::eventDispatcher() {

@@ -4,6 +4,7 @@
 
 #include "G.h"
 #include "managers/AppSettingsManager.h"
+#include "managers/BackgroundManager.h"
 #include "managers/BugsManager.h"
 #include "managers/EpisodeManager.h"
 #include "managers/GameManager.h"
@@ -50,6 +51,8 @@ void initSymbols() {
 }
 
 void initSpritesheets() {
+    // The backdrops take as long to draw as the sheets to load, so the two run side by side.
+    BackgroundManager::init();
     SpritesheetManager::init({}, G::baseURL);
     SpritesheetManager::setCatalogue(SettingsManager::xml().child("spritesheets"));
     SpritesheetManager::addSpritesheets(SpritesheetManager::entries("common,frames"));

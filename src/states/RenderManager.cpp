@@ -2,6 +2,7 @@
 
 #include "G.h"
 #include "managers/GpuLayerManager.h"
+#include "managers/OrbekManager.h"
 
 namespace vorlax {
 namespace {
@@ -24,7 +25,8 @@ void RenderManager::onReady() {
 }
 
 void RenderManager::onContextCreated() {
-    onOrbekReady();
+    OrbekManager::eventDispatcher().once(Event::COMPLETE, this, [this] { onOrbekReady(); });
+    OrbekManager::init(*this);
 }
 
 void RenderManager::onOrbekReady() {
@@ -42,6 +44,7 @@ void RenderManager::onLayersReady() {
 void RenderManager::onEnterFrame() {
     gpuProxy().clear(kClearColor);
     GpuLayerManager::gpuBG().nextFrame();
+    OrbekManager::nextFrame();
     GpuLayerManager::gpuFG().nextFrame();
     gpuProxy().present();
 }

@@ -5,7 +5,9 @@
 
 #include "Application.h"
 #include "G.h"
+#include "components/BackgroundFader.h"
 #include "managers/GpuLayerManager.h"
+#include "managers/OrbekManager.h"
 #include "stavel/managers/display/StateManager.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 
@@ -41,7 +43,13 @@ void TestApp::finishLoading() {
 Stage& TestApp::emptyStage() {
     G::seenMenu = true;
     finishLoading();
-    if (StateGpu* current = StateManagerGpu::currentState()) current->removeFromParent();
+    if (StateGpu* current = StateManagerGpu::currentState()) current->dispose();
+    OrbekManager::removeOrbek();
+    // Once the backdrop's first fade is over and the menu is freed, the live counts hold still.
+    GpuLayerManager::bgFader().setWorld(1, 0);
+    frames(2);
+    // What follows must not depend on how many numbers the start-up drew.
+    Random::seed(options.seed);
     return GpuLayerManager::gpuFG().stage();
 }
 

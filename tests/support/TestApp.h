@@ -27,7 +27,7 @@ public:
 
     /// Runs until everything is loaded and the first screen is built. Throws, with the reason, if that fails.
     void finishLoading();
-    /// The foreground stage, with all content loaded, no screen on it and no greeting on its way.
+    /// The foreground stage, with all content loaded: no screen, no box, and no greeting on its way.
     Stage& emptyStage();
 
     using TestRuntime::until;

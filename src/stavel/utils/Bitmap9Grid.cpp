@@ -15,7 +15,11 @@ classic::NineSlice Bitmap9Grid::sliceShape(const classic::Shape& shape, std::opt
 }
 
 classic::NineSlice Bitmap9Grid::sliceMarked(const classic::Clip& symbol) {
-    return slice(symbol.getChildAt(0), symbol.getChildAt(1).bounds());
+    classic::Clip art = symbol.getChildAt(0);
+    art.setScale(symbol.scaleX);
+    const Rectangle grid = Matrix::scaling(art.scaleX, art.scaleY).apply(symbol.getChildAt(1).bounds());
+    return slice(art, Rectangle{std::round(grid.x), std::round(grid.y), std::round(grid.width),
+                                std::round(grid.height)});
 }
 
 }  // namespace vorlax

@@ -14,7 +14,7 @@ struct Bitmap9Grid {
     /// Without a grid, only one row and one column in the middle stretch.
     static classic::NineSlice slice(const classic::Drawable& clip, std::optional<Rectangle> grid = {});
     static classic::NineSlice sliceShape(const classic::Shape& shape, std::optional<Rectangle> grid = {});
-    /// For a symbol whose child 0 is the art and whose child 1 marks the grid.
+    /// For a symbol whose child 0 is the art and whose child 1 marks the grid. The corners take its scale.
     static classic::NineSlice sliceMarked(const classic::Clip& symbol);
 };
 

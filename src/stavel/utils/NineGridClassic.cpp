@@ -1,5 +1,6 @@
 #include "stavel/utils/NineGridClassic.h"
 
+#include "G.h"
 #include "stavel/managers/display/SymbolAssetsManager.h"
 #include "stavel/utils/Bitmap9Grid.h"
 
@@ -12,7 +13,10 @@ NineGridClassic::NineGridClassic(const classic::Clip& symbol, double width, doub
 }
 
 Bitmap NineGridClassic::draw(std::string_view symbolName, double width, double height) {
-    return NineGridClassic(SymbolAssetsManager::getMC("ui", symbolName), width, height).toBitmap();
+    classic::Clip symbol = SymbolAssetsManager::getMC("ui", symbolName);
+    // At its own size the frame is a hairline on a large stage. Whole pixels keep its far edges intact.
+    symbol.scaleToWidth(std::round(symbol.width() * G::scaleFactor));
+    return NineGridClassic(symbol, width, height).toBitmap();
 }
 
 }  // namespace vorlax

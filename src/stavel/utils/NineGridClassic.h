@@ -11,8 +11,7 @@ class NineGridClassic : public classic::Sprite {
 public:
     NineGridClassic(const classic::Clip& symbol, double width, double height);
 
-    /// A panel of the library "ui", ready for an image: `make<Image>(NineGridClassic::draw("Holder1", w,
-    /// h))`.
+    /// A panel of the library "ui", such as "Holder1", with its corners at the stage's scale.
     static Bitmap draw(std::string_view symbolName, double width, double height);
 
     void dispose() { removeChildren(); }

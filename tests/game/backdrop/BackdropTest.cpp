@@ -11,6 +11,7 @@
 #include "platform/scene/Layer.h"
 #include "stavel/managers/display/SpritesheetManager.h"
 #include "stavel/managers/display/SymbolAssetsManager.h"
+#include "tests/support/SceneQuery.h"
 #include "tests/support/TestRuntime.h"
 
 namespace vorlax {
@@ -112,8 +113,8 @@ protected:
         app.wait(3.1);
     }
 
-    Image& bottom() { return dynamic_cast<Image&>(*fader->getChildAt(0)); }
-    Image& top() { return dynamic_cast<Image&>(*fader->getChildAt(1)); }
+    Image& bottom() { return *findAllBelow<Image>(*fader).at(0); }
+    Image& top() { return *findAllBelow<Image>(*fader).at(1); }
 
     Ref<BackgroundFader> fader;
 };
