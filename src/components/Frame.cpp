@@ -106,11 +106,12 @@ void Frame::onPurge() {
 }
 
 void Frame::buildHull(const Options& options) {
-    const auto holder = add<Sprite>();
+    // Outside the flattened hull, so that a screen can still change its opacity.
     if (options.showBlackBG) {
-        bgShape = holder->add<Quad>(_size.x, _size.y, 0x000000);
+        bgShape = add<Quad>(_size.x, _size.y, 0x000000);
         bgShape->alpha = options.blackAlpha;
     }
+    const auto holder = add<Sprite>();
     const Piece corner("frame_corner.png", _frameScale);
     const Piece side("topToBottomStretcher.png", _frameScale);
     const Piece top("leftToRightStretcher.png", _frameScale);

@@ -2,8 +2,9 @@
 
 #include "G.h"
 #include "components/BackgroundFader.h"
-#include "components/DragBarGpu.h"
 #include "components/MainButton.h"
+#include "gpuStates/achievements/AchievementsBar.h"
+#include "gpuStates/arcade/Arcade_WorldCarousel.h"
 #include "kestrix/Kestrix.h"
 #include "managers/GpuLayerManager.h"
 #include "managers/KillswitchManager.h"
@@ -15,7 +16,6 @@
 #include "orbekAnims/OrbekAnim_WarpSpeed.h"
 #include "platform/runtime/Runtime.h"
 #include "res/GameAudio.h"
-#include "stavel/managers/display/SymbolAssetsManager.h"
 #include "watermarking/MarluneManager.h"
 
 namespace vorlax {
@@ -48,7 +48,7 @@ MainMenu::MainMenu() {
     _btnBar->right = {ButtonBar::HELP_BTN, ButtonBar::SOUND_BTN};
     MarluneManager::kill();
     SyncGameManager::reset();
-    _achievements = add<DragBarGpu>(SymbolAssetsManager::getMC("buttons", "DragBar"), *_btnBar, "Achievements");
+    _achievements = add<AchievementsBar>(*_btnBar);
 
     const double width = half(_usableArea.width) - half(G::hMargin);
     const double height = kButtonHeight * _sf;
@@ -114,7 +114,7 @@ void MainMenu::animOutArcade() {
     Kestrix::track(Kestrix::PLAY_WITHOUT_TV);
     GameAudio::announce(GameAudio::levels_of_vorlax);
     G::carouselFromMain = true;
-    warpTo(ScreenClass::of<MainMenu>());
+    warpTo(ScreenClass::of<Arcade_WorldCarousel>());
 }
 
 void MainMenu::warpTo(const ScreenClass& screen) {

@@ -5,7 +5,7 @@
 
 namespace vorlax {
 
-class DragBarGpu;
+class AchievementsBar;
 class MainButton;
 
 /// The first screen, and the hub between playing with the show and the arcade.
@@ -26,7 +26,7 @@ private:
     void warpTo(const ScreenClass& screen);
     void dockAt(const ScreenClass& screen);
 
-    Ref<DragBarGpu> _achievements;
+    Ref<AchievementsBar> _achievements;
     Ref<MainButton> _syncButton;
     Ref<MainButton> _arcadeButton;
 };

@@ -1,7 +1,11 @@
 #include "gpuStates/VorlaxGpu.h"
 
 #include "gpuStates/About.h"
+#include "gpuStates/GameStarterState.h"
 #include "gpuStates/MainMenu.h"
+#include "gpuStates/arcade/Arcade_GameIntro.h"
+#include "gpuStates/arcade/Arcade_WorldCarousel.h"
+#include "gpuStates/arcade/Arcade_WorldState.h"
 #include "platform/scene/Layer.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 
@@ -11,6 +15,10 @@ void VorlaxGpu::onReady() {
     VorlaxState::onReady();
     const std::vector<ScreenClass> screens = {
         ScreenClass::of<MainMenu>(),
+        ScreenClass::of<Arcade_WorldCarousel>(),
+        ScreenClass::of<Arcade_WorldState>(),
+        ScreenClass::of<Arcade_GameIntro>(),
+        ScreenClass::of<GameStarterState>(),
         ScreenClass::of<About>(),
     };
     StateManagerGpu::init(*stage(), screens);

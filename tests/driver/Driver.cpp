@@ -10,6 +10,7 @@
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Log.h"
 #include "platform/sound/SoundManager.h"
+#include "tests/support/ArcadeShortcuts.h"
 
 namespace vorlax {
 namespace {
@@ -49,6 +50,7 @@ const std::vector<Driver::Verb>& Driver::verbs() {
         {"up", 2, 2, &Driver::up, "up X Y"},
         {"key", 1, 1, &Driver::key, "key back"},
         {"focus", 1, 1, &Driver::focus, "focus on|off"},
+        {"game", 2, 2, &Driver::game, "game ID DIFFICULTY"},
         {"bot", 1, 1, &Driver::bot, "bot on|off"},
         {"monkey", 1, 1, &Driver::monkey, "monkey SECONDS"},
         {"shot", 1, 1, &Driver::shot, "shot FILE.png"},
@@ -105,6 +107,10 @@ void Driver::tap(const Command& command) {
 void Driver::key(const Command& command) {
     if (command.text(0) != "back") throw std::runtime_error("the only key is 'back'");
     _app.pressBack();
+}
+
+void Driver::game(const Command& command) {
+    openArcadeGame(_app, toInt32(command.number(0)), toInt32(command.number(1)));
 }
 
 void Driver::state(const Command&) {

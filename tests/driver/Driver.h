@@ -37,6 +37,7 @@ private:
     void up(const Command& command) { _app.up(command.point()); }
     void key(const Command& command);
     void focus(const Command& command) { _app.setFocus(command.isOn(0)); }
+    void game(const Command& command);
     void bot(const Command& command) { _bots.setEnabled(command.isOn(0)); }
     void monkey(const Command& command) { _monkey.play(command.seconds(0)); }
     void shot(const Command& command) { _app.shot(command.text(0)); }

@@ -1,0 +1,36 @@
+#include "components/CarouselArrow.h"
+
+#include "stavel/managers/display/Sheets.h"
+
+namespace vorlax {
+
+CarouselArrow::CarouselArrow(Side side, double centreY, double arrowHeight)
+    : _upLook(sheetTexture("common", "carouselArrow.png")), _downLook(sheetTexture("common", "carouselArrowDown.png")) {
+    const bool isLeft = side == Side::Left;
+    const auto zone = add<Quad>(kZoneShare * _stageWidth, _stageHeight);
+    zone->alpha = 0;
+    zone->x = isLeft ? 0 : _stageWidth - zone->width();
+    _shownX = zone->x + half(zone->width());
+    _hiddenX = _shownX + (isLeft ? -zone->width() : zone->width());
+
+    _arrow = add<Image>(_upLook);
+    _arrow->smoothing = Smoothing::Trilinear;
+    _arrow->centrePivot();
+    _arrow->scaleToHeight(arrowHeight);
+    if (isLeft) _arrow->scaleX *= -1;
+    _arrow->setPosition(_hiddenX, centreY);
+}
+
+void CarouselArrow::slideIn(double seconds) {
+    tween(_arrow, seconds).x(_shownX);
+}
+
+void CarouselArrow::slideOut(double seconds) {
+    tween(_arrow, seconds).x(_hiddenX);
+}
+
+void CarouselArrow::setPressed(bool pressed) {
+    _arrow->setTexture(pressed ? _downLook : _upLook);
+}
+
+}  // namespace vorlax
