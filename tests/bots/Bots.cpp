@@ -13,6 +13,9 @@ std::unique_ptr<Bot> botIfSuited(AbstractGame& game) {
 // clang-format off
 constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
     botIfSuited<Game11Bot>,
+    botIfSuited<Game12Bot>,
+    botIfSuited<Game13Bot>,
+    botIfSuited<Game14Bot>,
 };
 // clang-format on
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "pellor/orbek/game11/Game11Catapult.h"
+#include "pellor/orbek/game12/Game12SquareThrow.h"
+#include "pellor/orbek/game13/Game13RotatingRocker.h"
+#include "pellor/orbek/game14/Game14PushDown.h"
 #include "tests/bots/Bot.h"
 
 namespace vorlax {
@@ -43,6 +46,39 @@ private:
 
     /// Where the ice and each bug were a frame ago, if the bot was looking then.
     std::vector<Point> _seen;
+    int _framesWaited = 0;
+};
+
+/// Lobs each tick at the clearest spot of the square's near side, and makes up for those it loses.
+class Game12Bot : public CatapultBot<Game12SquareThrow> {
+public:
+    using CatapultBot::CatapultBot;
+
+private:
+    std::optional<Point> aim() override;
+    /// How near the shot's way comes to the black hole, the square's edges and the resting ticks.
+    double clearance(Point velocity) const;
+};
+
+/// Fires when a section with a light to spare will be facing the catapult as the tick arrives.
+class Game13Bot : public CatapultBot<Game13RotatingRocker> {
+public:
+    using CatapultBot::CatapultBot;
+
+private:
+    std::optional<Point> aim() override;
+};
+
+/// Shoots at the empty hole that has the clearest way, and at attackers once all are filled.
+class Game14Bot : public CatapultBot<Game14PushDown> {
+public:
+    using CatapultBot::CatapultBot;
+
+private:
+    std::optional<Point> aim() override;
+    std::optional<Point> aimAtHole(const Obj14Hole& hole, double leastGap) const;
+
+    int _framesSinceShot = 0;
 };
 
 }  // namespace vorlax

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "pellor/orbek/game11/Game11Catapult.h"
+#include "pellor/orbek/game12/Game12SquareThrow.h"
+#include "pellor/orbek/game13/Game13RotatingRocker.h"
+#include "pellor/orbek/game14/Game14PushDown.h"
 #include "stavel/utils/removeClassPrefix.h"
 
 namespace vorlax {
@@ -22,6 +25,9 @@ GameClass findGameClass(std::string_view name) {
     // clang-format off
     static const std::map<std::string, GameClass, std::less<>> classes{
         entry<Game11Catapult>(),
+        entry<Game12SquareThrow>(),
+        entry<Game13RotatingRocker>(),
+        entry<Game14PushDown>(),
     };
     // clang-format on
     const auto found = classes.find(name);
