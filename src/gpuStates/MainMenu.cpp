@@ -5,6 +5,7 @@
 #include "components/MainButton.h"
 #include "gpuStates/achievements/AchievementsBar.h"
 #include "gpuStates/arcade/Arcade_WorldCarousel.h"
+#include "gpuStates/playSync/PlaySync_Main.h"
 #include "kestrix/Kestrix.h"
 #include "managers/GpuLayerManager.h"
 #include "managers/KillswitchManager.h"
@@ -53,8 +54,10 @@ MainMenu::MainMenu() {
     const double width = half(_usableArea.width) - half(G::hMargin);
     const double height = kButtonHeight * _sf;
     _syncButton = make<MainButton>(*_content, "Play with Show", width, height, [this] { animOutSync(); });
-    _arcadeButton = make<MainButton>(*_content, "Levels of Vorlax", width, height, [this] { animOutArcade(); });
-    const double buttonsY = std::round(_achievements->container().y - _syncButton->height() - kButtonGap * _sf);
+    _arcadeButton =
+        make<MainButton>(*_content, "Levels of Vorlax", width, height, [this] { animOutArcade(); });
+    const double buttonsY =
+        std::round(_achievements->container().y - _syncButton->height() - kButtonGap * _sf);
     _syncButton->setPosition(-_syncButton->width(), buttonsY);
     _arcadeButton->setPosition(_stageWidth, buttonsY);
 
@@ -105,7 +108,7 @@ void MainMenu::animOutSync() {
     Kestrix::trackHidden("mode-selection", "play-with-tv");
     Kestrix::track(Kestrix::PLAY_WITH_TV);
     GameAudio::announce(GameAudio::play_with_show);
-    warpTo(ScreenClass::of<MainMenu>());
+    warpTo(ScreenClass::of<PlaySync_Main>());
 }
 
 void MainMenu::animOutArcade() {

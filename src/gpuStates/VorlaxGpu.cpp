@@ -6,6 +6,7 @@
 #include "gpuStates/arcade/Arcade_GameIntro.h"
 #include "gpuStates/arcade/Arcade_WorldCarousel.h"
 #include "gpuStates/arcade/Arcade_WorldState.h"
+#include "gpuStates/playSync/PlaySync_Main.h"
 #include "platform/scene/Layer.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 
@@ -19,6 +20,7 @@ void VorlaxGpu::onReady() {
         ScreenClass::of<Arcade_WorldState>(),
         ScreenClass::of<Arcade_GameIntro>(),
         ScreenClass::of<GameStarterState>(),
+        ScreenClass::of<PlaySync_Main>(),
         ScreenClass::of<About>(),
     };
     StateManagerGpu::init(*stage(), screens);

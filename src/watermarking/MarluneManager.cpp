@@ -68,6 +68,13 @@ void MarluneManager::kill() {
     disposeAndClear(run._timelineLoader);
 }
 
+void MarluneManager::restoreScenery() {
+    GpuLayerManager::bgFader().stopWarpSpeed();
+    OrbekManager::addOrbek();
+    OrbekManager::autoSpin = true;
+    OrbekManager::animOutWalkway();
+}
+
 void MarluneManager::addListeners() {
     watermark()->addEventListener(WatermarkEvent::CONTENT_FOUND, &self(), &MarluneManager::onContentFound);
     watermark()->addEventListener(WatermarkEvent::XML_LOADED, &self(), &MarluneManager::onXmlLoaded);
@@ -105,9 +112,7 @@ void MarluneManager::onTimelineLoaded() {
 
 void MarluneManager::onTimelineFailed() {
     logError(_timelineLoader->failure());
-    GpuLayerManager::bgFader().stopWarpSpeed();
-    OrbekManager::autoSpin = true;
-    OrbekManager::animOutWalkway();
+    restoreScenery();
     StateManagerGpu::setFirstState();
 }
 

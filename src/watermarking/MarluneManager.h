@@ -27,6 +27,9 @@ public:
     /// These do nothing: detection goes on during a game, whose end the show decides.
     static void pause() {}
     static void resume() {}
+    /// Puts the backdrop, the 3D box and the walkway as the main menu expects them, wherever the show had got
+    /// to.
+    static void restoreScenery();
 
     /// The manager's own listeners on `watermark`; there has to be a run.
     static void addListeners();

@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "G.h"
 #include "components/BackgroundFader.h"
+#include "gpuStates/playSync/PlaySync_Main.h"
 #include "managers/GpuLayerManager.h"
 #include "managers/OrbekManager.h"
 #include "stavel/managers/display/StateManager.h"
@@ -89,7 +90,8 @@ std::string TestApp::screen() {
 }
 
 std::string TestApp::page() {
-    return "";
+    const auto* show = dynamic_cast<const PlaySync_Main*>(StateManagerGpu::currentState());
+    return show && show->page() ? classNameOf(*show->page()) : "";
 }
 
 std::vector<std::string> TestApp::texts() {
