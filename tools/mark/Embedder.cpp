@@ -12,7 +12,7 @@ constexpr int kHop = kFrameSize / 2;
 constexpr int kStretchFrames = 768;
 
 const double kBudgetShare = std::pow(10, -25.2 / 10);
-const float kMaskingShare = std::pow(10.f, -13.5f / 10);
+const float kMaskingShare = std::pow(10.f, -12.f / 10);
 /// One step below the top of 16-bit sound.
 constexpr float kFullScale = 32766.f / 32768;
 

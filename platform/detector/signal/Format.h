@@ -11,7 +11,7 @@ constexpr int kSampleRate = 16000;
 constexpr int kBlockSize = 16384;
 constexpr int kBlockCount = 4096;
 constexpr int kContentIdCount = 256;
-constexpr int kLowestHz = 1000;
+constexpr int kLowestHz = 500;
 constexpr int kHighestHz = 7000;
 constexpr double kLongestProgrammeSeconds = 1.0 * kBlockCount * kBlockSize / kSampleRate;
 

@@ -7,7 +7,7 @@ namespace mark {
 /// One period of a signal at the mark's sample rate, held as the frequency bins of the mark's band only.
 class Spectrum {
 public:
-    /// Silence. The period is a multiple of 16 samples.
+    /// Silence. The period is a multiple of 32 samples.
     explicit Spectrum(int period);
     static Spectrum of(std::span<const float> samples);
     static Spectrum ofAnalytic(std::span<const Complex> samples);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFrameSize = 1024;
 constexpr int kHop = 256;
+constexpr double kFullWeightHz = 1000;
 /// Far below one step of 16-bit sound: digital silence stays silent.
 constexpr float kSilentPower = 1e-12f;
 
@@ -21,7 +22,7 @@ Whitener::Whitener() : _window(hannWindow(kFrameSize)), _overlap(kFrameSize) {
     const std::size_t binCount = Spectrum(kFrameSize).bins().size();
     for (std::size_t bin = 0; bin < binCount; ++bin) {
         const double hertz = kLowestHz + static_cast<double>(bin) * kSampleRate / kFrameSize;
-        _binWeights.push_back(static_cast<float>(std::sqrt(kLowestHz / hertz) / kFrameSize));
+        _binWeights.push_back(static_cast<float>(std::sqrt(std::min(1.0, kFullWeightHz / hertz)) / kFrameSize));
     }
 }
 
