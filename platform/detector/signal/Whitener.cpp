@@ -18,11 +18,12 @@ constexpr float kSilentPower = 1e-12f;
 }  // namespace
 
 Whitener::Whitener() : _window(hannWindow(kFrameSize)), _overlap(kFrameSize) {
-    // Room noise buries the weak high frequencies first, so they count for less: -3 dB an octave.
+    // Room noise buries the weak high frequencies first, so they count for less: 3 dB for each octave.
     const std::size_t binCount = Spectrum(kFrameSize).bins().size();
     for (std::size_t bin = 0; bin < binCount; ++bin) {
         const double hertz = kLowestHz + static_cast<double>(bin) * kSampleRate / kFrameSize;
-        _binWeights.push_back(static_cast<float>(std::sqrt(std::min(1.0, kFullWeightHz / hertz)) / kFrameSize));
+        _binWeights.push_back(
+            static_cast<float>(std::sqrt(std::min(1.0, kFullWeightHz / hertz)) / kFrameSize));
     }
 }
 

@@ -21,9 +21,11 @@ protected:
         app.emptyStage();
         MarluneManager::init();
         MarluneManager::start();
-        for (const char* type : {"INTRO", "FLYING", "DOCKING", "ARRIVED", "INSTRUCTIONS", "GAME_START", "GAME_END", "HERCULEAN"}) {
+        for (const char* type : {"INTRO", "FLYING", "DOCKING", "ARRIVED", "INSTRUCTIONS", "GAME_START",
+                                 "GAME_END", "HERCULEAN"}) {
             MarluneManager::dataEventDispatcher().addEventListener<SyncManagerEvent>(
-                type, &app.runtime(), [this](SyncManagerEvent& event) { segments.push_back(concat(event.type, " ", event.id)); });
+                type, &app.runtime(),
+                [this](SyncManagerEvent& event) { segments.push_back(concat(event.type, " ", event.id)); });
         }
     }
 
@@ -37,16 +39,17 @@ TEST_F(SyncManager, FollowsAnEpisodeFromStartToKill) {
     MarluneManager::reset();
     tv.play(16, 226);
     app.wait(240);
-    EXPECT_THAT(segments, ElementsAre("INTRO 1", "FLYING 1", "DOCKING 1", "ARRIVED 1", "INSTRUCTIONS 1", "GAME_START 1",
-                                      "GAME_END 1", "HERCULEAN 1"));
+    EXPECT_THAT(segments, ElementsAre("INTRO 1", "FLYING 1", "DOCKING 1", "ARRIVED 1", "INSTRUCTIONS 1",
+                                      "GAME_START 1", "GAME_END 1", "HERCULEAN 1"));
     EXPECT_EQ(MarluneManager::slideID(), 16);
     EXPECT_EQ(MarluneManager::state(), "HERCULEAN");
 
     MarluneManager::kill();
-    EXPECT_THAT(tv.calls(), ElementsAre("Misc_initSoundManager()", "Mlw_startDetection(7, 42)", "Mlw_reset()",
-                                        "Mlw_setEnvironmentPaths(true, watermarkFiles, slide.xml)",
-                                        StartsWith("Mlw_setXmlData(<xml><div"), "Mlw_loadXmlData()",
-                                        "Mlw_reloadDataForNewContent()", "Mlw_reset()", "Mlw_stopDetection()"));
+    EXPECT_THAT(tv.calls(),
+                ElementsAre("Misc_initSoundManager()", "Mlw_startDetection(7, 42)", "Mlw_reset()",
+                            "Mlw_setEnvironmentPaths(true, watermarkFiles, slide.xml)",
+                            StartsWith("Mlw_setXmlData(<xml><div"), "Mlw_loadXmlData()",
+                            "Mlw_reloadDataForNewContent()", "Mlw_reset()", "Mlw_stopDetection()"));
     EXPECT_FALSE(tv.isListening() || MarluneManager::isStarted() || MarluneManager::watermark());
     EXPECT_EQ(MarluneManager::slideID(), 0);
 }
@@ -55,9 +58,11 @@ TEST_F(SyncManager, ACountdownShowsEverySecond) {
     tv.play(16, 357.3);
     app.wait(0.2);
     std::vector<double> shown;
-    MarluneManager::watermark()->countDownTo("gameStart", 1, &app.runtime(), [&](const CountdownReport& report) {
-        if (shown.empty() || shown.back() != report.secondsLeft) shown.push_back(report.secondsLeft);
-    });
+    MarluneManager::watermark()->countDownTo("gameStart", 1, &app.runtime(),
+                                             [&](const CountdownReport& report) {
+                                                 if (shown.empty() || shown.back() != report.secondsLeft)
+                                                     shown.push_back(report.secondsLeft);
+                                             });
     app.wait(7);
     EXPECT_THAT(shown, ElementsAre(5, 4, 3, 2, 1));
 }
@@ -72,16 +77,19 @@ TEST_F(SyncManager, AnotherProgrammeBringsItsOwnTimeline) {
     EXPECT_THAT(segments, ElementsAre("GAME_START 7", "FLYING 2", "DOCKING 0"));
 }
 
-TEST_F(SyncManager, AMissingTimelineIsReportedAndLeavesTheMode) {
+TEST_F(SyncManager, AMissingTimelineLeadsBackToTheMainMenu) {
     OrbekManager::autoSpin = false;
     tv.play(99);
     app.wait(0.5);
     EXPECT_THAT(app.errors(), ElementsAre(HasSubstr("99.xml")));
     EXPECT_TRUE(OrbekManager::autoSpin);
+    EXPECT_EQ(app.screen(), "MainMenu");
+    EXPECT_FALSE(tv.isListening());
 }
 
 TEST_F(SyncManager, EveryEpisodeHasARegularTimelineWithRoomForItsGames) {
-    const char* const kLevel[] = {"flying", "docking", "arrived", "instructions", "gameStart", "gameEnd", "herculean"};
+    const char* const kLevel[] = {"flying",    "docking", "arrived",  "instructions",
+                                  "gameStart", "gameEnd", "herculean"};
     // Reveal, shuffle, guess and banner, after the final delay.
     constexpr double kTicketGameSeconds = 9 + 5.5 + 10 + 8;
     for (int id = 16; id <= 35; ++id) {
@@ -97,7 +105,8 @@ TEST_F(SyncManager, EveryEpisodeHasARegularTimelineWithRoomForItsGames) {
             EXPECT_EQ(time(i, "begin"), time(i - 1, "end") + 1);
             EXPECT_GE(time(i, "end") - time(i, "begin"), kind == "instructions" ? 32 : 6);
         }
-        EXPECT_GT(time(47, "end") - time(47, "begin"), EpisodeManager::getEpisodeBySlideID(id)->finalDelay + kTicketGameSeconds + 1);
+        EXPECT_GT(time(47, "end") - time(47, "begin"),
+                  EpisodeManager::getEpisodeBySlideID(id)->finalDelay + kTicketGameSeconds + 1);
     }
 }
 
