@@ -31,16 +31,21 @@ std::optional<Point> Game11Bot::aim() {
         return now[i] + (now[i] - before[i]) * (share * seconds * kFramesPerSecond);
     };
 
-    Point target = expected(0, 0.7);
-    target.y = std::clamp(target.y, 0.27 * G::stageHeight, 0.73 * G::stageHeight);
-    const double angle = (target - base()).angle();
+    Point ice = expected(0, 0.7);
+    ice.y = std::clamp(ice.y, 0.27 * G::stageHeight, 0.73 * G::stageHeight);
     const bool isPatient = ++_framesWaited < 30;
-    for (std::size_t bug = 1; bug < now.size() && isPatient; ++bug) {
-        if (std::abs((expected(bug, 1) - base()).rotated(-angle).y) < 0.09 * G::stageHeight) return {};
+    for (const double offset : {0.0, -0.07, 0.07, -0.14, 0.14}) {
+        const Point target = ice + Point{0, offset * G::stageHeight};
+        bool isClear = true;
+        for (std::size_t bug = 1; bug < now.size() && isPatient; ++bug) {
+            isClear = isClear && distanceToWay(expected(bug, 1), base(), target) > 0.09 * G::stageHeight;
+        }
+        if (!isClear) continue;
+        _seen.clear();
+        _framesWaited = 0;
+        return Point::polar(topSpeed(), (target - base()).angle());
     }
-    _seen.clear();
-    _framesWaited = 0;
-    return Point::polar(topSpeed(), angle);
+    return {};
 }
 
 std::optional<Point> Game12Bot::aim() {
@@ -71,8 +76,10 @@ double Game12Bot::clearance(Point velocity) const {
     const Point start = startFor(velocity);
     const Point entry = start + velocity * ((square.left() - tickRadius() - start.x) / velocity.x);
     const Point rest = entry + velocity * kSlideSeconds;
-    double room = std::min({entry.y - square.top(), square.bottom() - entry.y,
-                            distanceTo(game.blackHole(), rest) - tickRadius()});
+    double room = std::min(entry.y - square.top(), square.bottom() - entry.y);
+    for (double share = 0; share <= 1; share += 0.125) {
+        room = std::min(room, distanceTo(game.blackHole(), entry + (rest - entry) * share) - tickRadius());
+    }
     for (const auto& tick : game.catapult().bullets()) {
         if (tick->fired)
             room = std::min(room, distanceToWay(tick->body()->position, entry, rest) - 2 * tickRadius());
@@ -99,51 +106,59 @@ std::optional<Point> Game13Bot::aim() {
 }
 
 std::optional<Point> Game14Bot::aim() {
-    if (++_framesSinceShot < 15) return {};
-    std::vector<Ref<Obj14Hole>> holes = game.target().holes();
-    std::erase_if(holes, [](const auto& hole) { return hole->bullet().get(); });
-    // The far holes first, while the way to them is open.
-    std::ranges::sort(holes, {}, [](const auto& hole) { return -hole->stagePosition().x; });
-
-    std::optional<Point> shot;
-    const double leastGap = _framesSinceShot < 120 ? 0 : -tickRadius();
-    for (const auto& hole : holes) {
-        if (!shot) shot = aimAtHole(*hole, leastGap);
+    if (++_framesSinceShot < 30) return {};
+    std::optional<Point> shot = game.hasWon() ? aimAtAttacker() : aimAtHole();
+    // With no straight way left, trust to a lucky bounce.
+    if (!shot && !game.hasWon() && _framesSinceShot > 60) {
+        shot = Point::polar(topSpeed(), std::sin(Clock::seconds() * 7) * 0.7);
     }
-    for (const auto& attacker : game.attackers()) {
-        const Body& body = attacker->body();
-        const bool isComing = body.space() && body.position.x < game.target().x &&
-                              std::abs(body.position.y - base().y) < 0.4 * G::stageHeight;
-        const Point way = body.position - base();
-        if (!shot && isComing)
-            shot = Point::polar(topSpeed(), (way + body.velocity * (way.length() / topSpeed())).angle());
-    }
-    // With no straight way left, try one off the wall.
-    if (!shot && !holes.empty() && _framesSinceShot > 150)
-        shot = Point::polar(topSpeed(), std::sin(Clock::seconds() * 7) * 0.6);
     if (shot) _framesSinceShot = 0;
     return shot;
 }
 
-std::optional<Point> Game14Bot::aimAtHole(const Obj14Hole& hole, double leastGap) const {
-    const double reach = hole.texture()->width() / 2 + tickRadius();
-    for (const double offset : {0.0, -0.45, 0.45, -0.85, 0.85}) {
-        const Point passing = hole.stagePosition() + Point{0, offset * reach};
-        const Point caught = passing - Point{reach * std::sqrt(1 - offset * offset), 0};
-        double gap = 1e9;
-        for (const auto& other : game.target().holes()) {
-            if (other->bullet())
-                gap = std::min(gap, distanceToWay(other->stagePosition(), base(), caught) - 2 * tickRadius());
+std::optional<Point> Game14Bot::aimAtAttacker() const {
+    for (const auto& attacker : game.attackers()) {
+        const Body& body = attacker->body();
+        const Point way = body.position - base();
+        const bool isComing = body.position.x < game.target().x && std::abs(way.y) < 0.4 * G::stageHeight;
+        if (body.space() && isComing) {
+            return Point::polar(topSpeed(), (way + body.velocity * (way.length() / topSpeed())).angle());
         }
-        for (const auto& guard : game.guards()) {
-            const Body& body = guard->body();
-            const Point ahead =
-                body.position + body.velocity * ((body.position - base()).length() / topSpeed());
-            gap = std::min(gap, distanceToWay(ahead, base(), caught) - guard->radius() - 1.5 * tickRadius());
-        }
-        if (gap > leastGap) return Point::polar(topSpeed(), (passing - base()).angle());
     }
     return {};
+}
+
+std::optional<Point> Game14Bot::aimAtHole() const {
+    // The far holes first, while the way to them is open.
+    std::optional<Point> best;
+    double bestDistance = 0;
+    for (double angle = -0.5; angle <= 0.5; angle += 0.004) {
+        const Obj14Hole* hole = holeReachedAt(angle);
+        if (!hole || hole->stagePosition().x <= bestDistance) continue;
+        if (holeReachedAt(angle - 0.003) != hole || holeReachedAt(angle + 0.003) != hole) continue;
+        best = Point::polar(topSpeed(), angle);
+        bestDistance = hole->stagePosition().x;
+    }
+    if (!best) return {};
+    for (const auto& guard : game.guards()) {
+        const Body& body = guard->body();
+        const Point ahead = body.position + body.velocity * ((body.position - base()).length() / topSpeed());
+        if (distanceToWay(ahead, base(), base() + *best) < guard->radius() + 1.5 * tickRadius()) return {};
+    }
+    return best;
+}
+
+const Obj14Hole* Game14Bot::holeReachedAt(double angle) const {
+    const Obj14Hole* first = nullptr;
+    double nearest = INFINITY;
+    for (const auto& hole : game.target().holes()) {
+        const Point place = (hole->stagePosition() - base()).rotated(-angle);
+        const double reach = tickRadius() + (hole->bullet() ? tickRadius() : hole->texture()->width() / 2);
+        if (std::abs(place.y) >= reach) continue;
+        const double distance = place.x - std::sqrt(reach * reach - place.y * place.y);
+        if (distance < nearest) std::tie(first, nearest) = std::pair(hole.get(), distance);
+    }
+    return first && !first->bullet() ? first : nullptr;
 }
 
 }  // namespace vorlax

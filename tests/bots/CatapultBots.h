@@ -76,7 +76,10 @@ public:
 
 private:
     std::optional<Point> aim() override;
-    std::optional<Point> aimAtHole(const Obj14Hole& hole, double leastGap) const;
+    std::optional<Point> aimAtAttacker() const;
+    std::optional<Point> aimAtHole() const;
+    /// The empty hole that a straight shot would drop into, or none.
+    const Obj14Hole* holeReachedAt(double angle) const;
 
     int _framesSinceShot = 0;
 };

@@ -15,7 +15,7 @@ std::vector<GameResult> playSeeds(TestApp& app, const GameDO& difficulty, GameTr
                                   std::uint64_t seeds) {
     std::vector<GameResult> wins;
     for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
-        Random::seed(seed);
+        app.options.seed = seed;
         GameTrial trial(app, difficulty);
         trial.begin();
         if (const GameResult result = trial.finish(player); result.won) wins.push_back(result);

@@ -37,7 +37,7 @@ protected:
     /// Chance has a part in most games, so one seed of two will do. `vorlax-trial` gives the full figures.
     static bool endsAs(bool won, TestApp& app, const GameDO& difficulty, Player player) {
         for (const int seed : {1, 2}) {
-            Random::seed(seed);
+            app.options.seed = seed;
             GameTrial trial(app, difficulty);
             trial.begin();
             const GameResult result = trial.finish(player);
