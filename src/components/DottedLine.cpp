@@ -15,13 +15,14 @@ constexpr double kGap = 10;
 DottedLine::DottedLine(const Rectangle& panel) {
     const Ref<Texture> dot = sheetTexture("common", "lineDot.png");
     const double gap = kGap * G::scaleFactor;
+    const double inset = kTopInset * G::scaleFactor;
     double nextY = 0;
     do {
         add<Image>(dot)->y = nextY;
         nextY += dot->height() + gap;
-    } while (nextY < panel.height);
+    } while (nextY + dot->height() < panel.height - 2 * inset);
     alpha = kAlpha;
-    setPosition(half(G::stageWidth), panel.top() + kTopInset * G::scaleFactor);
+    setPosition(half(G::stageWidth), panel.top() + inset);
 }
 
 }  // namespace vorlax

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kPictureShare = 0.4;
 constexpr double kTextShare = 0.5;
+constexpr double kTextGap = 5;
 constexpr TextStyle kTextStyle{.size = 12, .hAlign = HAlign::Left};
 
 }  // namespace
@@ -21,7 +22,7 @@ HintHolder::HintHolder(const Rectangle& rect, const HintDO& hintDO) {
     centreIn(*picture, pictureArea);
     addChild(picture);
 
-    const Rectangle textArea{pictureArea.right(), 0, rect.width * kTextShare, rect.height};
+    const Rectangle textArea{pictureArea.right() + kTextGap * _sf, 0, rect.width * kTextShare, rect.height};
     const Ref<Image> words = wrappedTextImage(hintDO.text, kTextStyle, textArea.width);
     shrinkToFit(*words, textArea.width, textArea.height);
     centreIn(*words, textArea);

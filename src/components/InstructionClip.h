@@ -7,12 +7,8 @@ namespace vorlax {
 
 class GameDO;
 
-/// The pictures that show how a game is played, one a second, in a loop. The sheet "instructions" has to be
-/// loaded while it is made.
-class InstructionClip : public MovieClip {
-public:
-    /// It is fitted into `area` and centred there.
-    InstructionClip(const GameDO& gameDO, const Rectangle& area);
-};
+/// The pictures that show how a game is played, looping at one a second. None unless the sheet "instructions"
+/// is loaded and has them all.
+Ref<MovieClip> instructionClip(const GameDO& gameDO);
 
 }  // namespace vorlax

@@ -12,6 +12,7 @@
 #include "pellor/orbek/core/AbstractGame.h"
 #include "stavel/managers/display/Sheets.h"
 #include "stavel/managers/display/StateManagerGpu.h"
+#include "stavel/utils/StringFormat.h"
 #include "utils/Xml.h"
 
 namespace vorlax {
@@ -36,9 +37,10 @@ int secondsAddedBy(int powerupID) {
 }
 
 Kestrix::Labels gameLabels(const GameDO& game) {
-    std::string name = game.name();
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return {{"vorlax_level", std::to_string(game.worldID())}, {"vorlax_mode", "play-without-tv"}, {"vorlax_game", name}};
+    const std::string name = StringFormat::lowerCase(game.name());
+    return {{"vorlax_level", std::to_string(game.worldID())},
+            {"vorlax_mode", "play-without-tv"},
+            {"vorlax_game", name}};
 }
 
 }  // namespace
@@ -62,7 +64,9 @@ void GameStarterState::onReady() {
         return returnToWorld(0);
     }
     playMusic(GameAudio::byName(concat("GameMusic", _gameDO->worldID())));
-    SheetLease::load(_gameDO->spritesheets(), &_sheetUse, [this] { onSpritesheetsLoaded(); }, kSheetPauseSeconds, [this] { returnToWorld(0); });
+    SheetLease::load(
+        _gameDO->spritesheets(), &_sheetUse, [this] { onSpritesheetsLoaded(); }, kSheetPauseSeconds,
+        [this] { returnToWorld(0); });
 }
 
 void GameStarterState::onPurge() {
@@ -103,7 +107,8 @@ void GameStarterState::onGameComplete() {
     GameAudio::fadeOutMusic(_music);
     const auto overlay = _content->add<Quad>(_stageWidth, _stageHeight, 0x000000);
     overlay->alpha = 0;
-    _fadeToResults = tween(overlay, kOverlayFadeSeconds).alpha(kOverlayAlpha).onComplete(this, [this] { showResults(); });
+    _fadeToResults =
+        tween(overlay, kOverlayFadeSeconds).alpha(kOverlayAlpha).onComplete(this, [this] { showResults(); });
 }
 
 void GameStarterState::stopGame() {
@@ -126,8 +131,10 @@ void GameStarterState::showResults() {
     playMusic(_hasWon ? GameAudio::ResultMusic1 : GameAudio::ResultMusic2);
 
     _results = _content->add<GameResults>(_gameDO, _hasWon);
-    _results->addEventListener(GameResults::REPLAY, this, [this] { leaveResultsFor<GameStarterState>("retry"); });
-    _results->addEventListener(GameResults::CONTINUE, this, [this] { leaveResultsFor<Arcade_WorldState>("continue"); });
+    _results->addEventListener(GameResults::REPLAY, this,
+                               [this] { leaveResultsFor<GameStarterState>("retry"); });
+    _results->addEventListener(GameResults::CONTINUE, this,
+                               [this] { leaveResultsFor<Arcade_WorldState>("continue"); });
 }
 
 void GameStarterState::playMusic(Sound music) {

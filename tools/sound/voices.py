@@ -33,7 +33,8 @@ def villain_clips(lines_path, folders):
     for line in ElementTree.parse(lines_path).find("vorlaxis"):
         if line.get("mp3") not in clips:
             folder = next(name for name, last_id in folders.items() if int(line.get("id")) <= last_id)
-            clips[line.get("mp3")] = (f"vorlaxis/{folder}/{line.get('mp3')}", line.text.strip())
+            words = line.get("says", line.text).strip().replace("’", "'")
+            clips[line.get("mp3")] = (f"vorlaxis/{folder}/{line.get('mp3')}", words)
     return dict(clips.values())
 
 

@@ -5,6 +5,8 @@
 
 #include "G.h"
 #include "components/GameSelector.h"
+#include "components/InstructionClip.h"
+#include "components/Layout.h"
 #include "components/MainButton.h"
 #include "components/PowerupBtn.h"
 #include "components/PowerupNotice.h"
@@ -20,7 +22,6 @@
 #include "platform/scene/MovieClip.h"
 #include "res/GameAudio.h"
 #include "stavel/managers/display/StateManagerGpu.h"
-#include "components/Layout.h"
 
 namespace vorlax {
 namespace {
@@ -35,20 +36,6 @@ constexpr double kTextShareOfWidth = 0.8;
 constexpr double kTextPadding = 10;
 constexpr double kPictureShareOfWidth = 0.75;
 constexpr double kPictureGap = 10;
-constexpr double kPicturesPerSecond = 1;
-
-/// None unless the sheet has them all.
-std::vector<Ref<Texture>> instructionPictures(const GameDO& game) {
-    // The four air-hockey games share one sequence.
-    const std::string name = game.initClass().starts_with("Game5") ? "Game51AirHockey" : game.initClass();
-    std::vector<Ref<Texture>> pictures;
-    try {
-        for (int k = 1; k <= game.instructionFrames(); ++k) pictures.push_back(sheetTexture(kSheet, concat(name, "_", k, ".png")));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
-    return pictures;
-}
 
 }  // namespace
 
@@ -75,16 +62,20 @@ void Arcade_GameIntro::onReady() {
 
 double Arcade_GameIntro::addTitleText() {
     const std::string difficulty = GameSelector::difficultyName(_gameDO->difficultyID());
-    const auto title = textImage(difficulty.empty() ? "" : concat(_gameDO->name(), " - ", difficulty), {.size = kTitleSize});
+    const auto title =
+        textImage(difficulty.empty() ? "" : concat(_gameDO->name(), " - ", difficulty), {.size = kTitleSize});
     shrinkToFit(*title, _usableArea.width, title->height());
-    title->setPosition(centred(_stageWidth, title->width()), toInt32(std::max(_btnBar->bounds().bottom(), _usableArea.top())));
+    title->setPosition(centred(_stageWidth, title->width()),
+                       toInt32(std::max(_btnBar->bounds().bottom(), _usableArea.top())));
     _content->addChild(title);
     return title->bounds().bottom();
 }
 
 double Arcade_GameIntro::addPlayButtonAndPowerupBar() {
-    const auto play = make<MainButton>(*_content, "Play", half(_usableArea.width) - 4 * G::hMargin, kButtonHeight * _sf, [this] { gotoGameStarterState(); });
-    play->setPosition(centred(_stageWidth, play->width()), toInt32(_usableArea.bottom() - kButtonMargin * _sf - play->height()));
+    const auto play = make<MainButton>(*_content, "Play", half(_usableArea.width) - 4 * G::hMargin,
+                                       kButtonHeight * _sf, [this] { gotoGameStarterState(); });
+    play->setPosition(centred(_stageWidth, play->width()),
+                      toInt32(_usableArea.bottom() - kButtonMargin * _sf - play->height()));
 
     _powerupBtn = _content->add<PowerupBtn>(play->height());
     _powerupBtn->setPosition(play->x - _powerupBtn->width() - G::hMargin, play->y);
@@ -93,21 +84,21 @@ double Arcade_GameIntro::addPlayButtonAndPowerupBar() {
 }
 
 double Arcade_GameIntro::addInstructionText(double bottom) {
-    const auto text = wrappedTextImage(_gameDO->instructions(), {.size = kTextSize}, kTextShareOfWidth * _usableArea.width);
-    text->setPosition(centred(_stageWidth, text->width()), toInt32(bottom - kTextPadding * _sf - text->height()));
+    const auto text =
+        wrappedTextImage(_gameDO->instructions(), {.size = kTextSize}, kTextShareOfWidth * _usableArea.width);
+    text->setPosition(centred(_stageWidth, text->width()),
+                      toInt32(bottom - kTextPadding * _sf - text->height()));
     _content->addChild(text);
     return text->y;
 }
 
 void Arcade_GameIntro::addPictures(const Rectangle& box) {
-    std::vector<Ref<Texture>> pictures = instructionPictures(*_gameDO);
-    if (pictures.empty() || box.isEmpty()) return;
-    const auto clip = _content->add<MovieClip>(std::move(pictures), kPicturesPerSecond);
-    clip->smoothing = Smoothing::Trilinear;
+    const Ref<MovieClip> clip = instructionClip(*_gameDO);
+    if (!clip || box.isEmpty()) return;
     clip->scaleToHeight(std::clamp(clip->height(), box.height / 2, box.height));
     shrinkToFit(*clip, box.width, clip->height());
     clip->setPosition(box.x + centred(box.width, clip->width()), box.y + centred(box.height, clip->height()));
-    gameClock().add(clip);
+    _content->addChild(clip);
 }
 
 void Arcade_GameIntro::onPowerupClicked() {

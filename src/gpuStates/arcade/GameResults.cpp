@@ -2,13 +2,13 @@
 
 #include "G.h"
 #include "components/GameSelector.h"
+#include "components/Layout.h"
 #include "components/MainButton.h"
+#include "components/WinLoseAnim.h"
 #include "dataObjects/WorldDO.h"
 #include "gpuStates/arcade/WorldFrame.h"
 #include "pellor/orbek/core/GameUtils.h"
-#include "platform/scene/Filters.h"
 #include "res/GameParticles.h"
-#include "components/Layout.h"
 
 namespace vorlax {
 namespace {
@@ -16,7 +16,6 @@ namespace {
 constexpr double kBackingAlpha = 0.15;
 constexpr double kGap = 15;
 constexpr double kVerdictShareOfWidth = 0.3;
-constexpr double kGlowBlur = 10;
 constexpr double kTileGrowSeconds = 0.5;
 constexpr double kWinBurstSeconds = 2;
 constexpr double kLoseBurstSeconds = 0.3;
@@ -62,12 +61,11 @@ void GameResults::showResultsState1() {
 }
 
 void GameResults::addVerdict() {
-    _verdict = add<Image>(sheetTexture("common", _hasWon ? "winText.png" : "loseText.png"));
-    _verdict->smoothing = Smoothing::Trilinear;
+    _verdict = WinLoseAnim::lettering(_hasWon);
+    addChild(_verdict);
     _verdict->pivotX = half(_verdict->width());
     _verdict->scaleToWidth(kVerdictShareOfWidth * _stageWidth);
     _verdict->setPosition(half(_stageWidth), _area.top() + kGap * _sf);
-    _verdict->filter = BlurFilter::createGlow(_hasWon ? 0x000000 : 0xFF0000, 1, kGlowBlur * _sf, 1);
 }
 
 void GameResults::addTile() {
@@ -100,11 +98,14 @@ void GameResults::showResultsState2() {
     tween(_continue, kMoveSeconds).x(half(_stageWidth));
 
     const double tileTop = _score->bounds().bottom();
-    tween(_tile, kMoveSeconds).y(tileTop + half(_replay->y - tileTop)).scale(scaleForHeight(*_tile, kTileShareOfHeight * _area.height));
+    tween(_tile, kMoveSeconds)
+        .y(tileTop + half(_replay->y - tileTop))
+        .scale(scaleForHeight(*_tile, kTileShareOfHeight * _area.height));
 }
 
 Ref<MainButton> GameResults::addButton(const std::string& label, std::string_view event) {
-    const auto button = make<MainButton>(*this, label, half(_area.width) - half(G::hMargin), kButtonHeight * _sf, [this, event] { dispatchEventWith(event); });
+    const auto button = make<MainButton>(*this, label, half(_area.width) - half(G::hMargin),
+                                         kButtonHeight * _sf, [this, event] { dispatchEventWith(event); });
     button->y = _area.bottom() - kButtonMargin * _sf - button->height();
     return button;
 }

@@ -88,9 +88,9 @@ void PlaySync_End::showReturnTicket() {
     const Rectangle caption{margin, _stageHeight - margin - captionHeight, _stageWidth - 2 * margin,
                             captionHeight};
     scene->addChild(panelImage("Holder1", caption));
-    scene->addChild(
-        addText(caption, "You’ve found your return ticket, You get to return home and keep your Zudoruzes.",
-                kCaptionSize));
+    scene->addChild(addText(
+        caption.inflated(-margin, 0),
+        "You’ve found your return ticket, You get to return home and keep your Zudoruzes.", kCaptionSize));
 
     delayedCall(kSceneSeconds, this, [this, &shown = *scene] {
         shown.dispose();

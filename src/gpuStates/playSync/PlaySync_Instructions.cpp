@@ -32,8 +32,12 @@ void PlaySync_Instructions::layOut() {
 
     addText({area.x, area.y, area.width, textHeight},
             level == SyncGameManager::kFinalLevel ? "The Final Level" : "How to play", kTitleSize);
-    _content->add<InstructionClip>(*_context.gameDO,
-                                   area.inflated(-area.width * kPictureSideShare, -textHeight));
+    if (const Ref<MovieClip> clip = instructionClip(*_context.gameDO)) {
+        const Rectangle box = area.inflated(-area.width * kPictureSideShare, -textHeight);
+        clip->scaleToFit(box.width, box.height);
+        centreIn(*clip, box);
+        _content->addChild(clip);
+    }
     addText({area.x, area.bottom() - textHeight, area.width, textHeight}, _context.gameDO->instructions(),
             kTextSize);
     _bottomBar.changeInfoText(concat("Level ", level));

@@ -9,6 +9,8 @@ namespace vorlax {
 namespace {
 
 constexpr double kTextSize = 18;
+/// Keeps the words clear of the dotted line.
+constexpr double kTextInset = 8;
 constexpr double kSmallestVillainShare = 0.6;
 
 VorlaxiDO lineAfter(bool hasWon) {
@@ -25,7 +27,7 @@ PlaySync_Results::PlaySync_Results(PlaySync_Main& context, PlaySync_BottomBar& b
     addHolder();
     _content->add<DottedLine>(holder());
     borrowSheet("vorlaxis", [this, frame = line.imgName] { addVillain(frame); });
-    addText(rightBox(), line.text, kTextSize);
+    addText(rightBox().inflated(-kTextInset * _sf, 0), line.text, kTextSize);
 }
 
 void PlaySync_Results::onReady() {
