@@ -35,6 +35,9 @@ struct HttpResponse {
 /// returned handle is disposed. Requests under way hold up exit by at most 0.5 s.
 Ref<Object> sendHttp(HttpRequest request, Owner owner, std::function<void(const HttpResponse&)> done);
 
+/// Whether a request would fail at once: the text is no URL, or its host ends in ".invalid".
+bool leadsNowhere(const std::string& url);
+
 /// Escapes every byte but letters, digits and "-._~".
 std::string percentEncode(std::string_view text);
 

@@ -20,6 +20,7 @@ constexpr auto kExitGrace = 450ms;
 constexpr int kIdlePollMs = 10'000;
 constexpr int kExitPollMs = 10;
 constexpr long kMaxRedirects = 5;
+constexpr std::string_view kUnconfiguredDomain = ".invalid";
 
 template <auto Free>
 struct FreedBy {
@@ -112,6 +113,11 @@ private:
 
 }  // namespace
 
+bool leadsNowhere(const std::string& url) {
+    const std::string host = hostOf(url);
+    return host.empty() || host.ends_with(kUnconfiguredDomain);
+}
+
 class HttpClient::Worker {
 public:
     Worker() : _multi(curl_multi_init()), _thread([this](std::stop_token stop) { run(stop); }) {}
@@ -178,7 +184,7 @@ std::future<void> HttpClient::send(HttpRequest request, std::shared_ptr<HttpResp
     std::future<void> finished = transfer->future();
     if (host.empty()) {
         transfer->finishWith("the address is no URL");
-    } else if (host.ends_with(".invalid")) {
+    } else if (host.ends_with(kUnconfiguredDomain)) {
         transfer->finishWith("no host has been configured");
     } else {
         transfer->prepare(host);
