@@ -1,7 +1,6 @@
 #!/bin/bash
-# vorlax-mark's command line, and a short run of the watermark's measurements on the game's own sounds.
-root=$(readlink -f "$(dirname "$0")/../..")
-source "$root/tests/programs/common.sh"
+# vorlax-mark's command line: a round trip, and what it refuses.
+source "$(dirname "$0")/common.sh"
 mark=$bin/vorlax-mark
 
 noise() {
@@ -25,11 +24,3 @@ fails 1 "holds only" "$mark" embed stereo.wav out.wav --content 16 --start 4192
 fails 1 "cannot write" "$mark" embed stereo.wav nowhere/out.wav --content 16
 fails 2 "--loud" "$mark" detect stereo.wav --loud
 ! compgen -G 'out.wav*' || fail "a refusal left output behind"
-
-"$root/tools/mark/programme" "$root/sound/mp3/cv" "$root/sound/mp3/music" show.wav --seconds 40
-measure() {
-    "$root/tools/mark/measure" "$1" show.wav --tool "$mark" "${@:2}"
-}
-measure starts --count 2
-measure episode --rooms family
-measure unmarked --hours 0.01

@@ -4,9 +4,12 @@
 
 #include "managers/EpisodeManager.h"
 #include "managers/OrbekManager.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/sound/Wav.h"
 #include "tests/support/ScriptedDetector.h"
 #include "tests/support/TestApp.h"
+#include "tools/mark/Commands.h"
 
 namespace vorlax {
 namespace {
@@ -108,6 +111,33 @@ TEST_F(SyncManager, EveryEpisodeHasARegularTimelineWithRoomForItsGames) {
         EXPECT_GT(time(47, "end") - time(47, "begin"),
                   EpisodeManager::getEpisodeBySlideID(id)->finalDelay + kTicketGameSeconds + 1);
     }
+}
+
+TEST(SyncManagerWithTheRealDetector, StartsAGameOnTimeFromSoundAlone) {
+    const TemporaryFolder folder;
+    std::vector<float> hiss(3 * 48000);
+    for (float& sample : hiss) sample = static_cast<float>(std::rand() % 2001 - 1000) / 10000;
+    WavWriter plain(folder / "plain.wav", {}, std::ssize(hiss));
+    plain.write({hiss});
+    plain.commit();
+    mark::embed(VORLAX_APP_DIR, folder / "plain.wav", folder / "marked.wav", 16, 363 - 4);
+
+    TestApp app({.mic = folder / "marked.wav"});
+    app.emptyStage();
+    MarluneManager::init();
+    MarluneManager::start();
+    const double start = Clock::seconds();
+    ASSERT_TRUE(app.until([] { return MarluneManager::state() == "GAME_START"; }, 5));
+    EXPECT_NEAR(Clock::seconds() - start, 4, 0.05);
+}
+
+TEST(SyncManagerWithTheRealDetector, SaysOnceThatThereIsNoMicrophone) {
+    TestRuntime app;
+    MarluneManager::init();
+    MarluneManager::start(7, 42);
+    MarluneManager::reset();
+    app.wait(1);
+    EXPECT_THAT(app.errors(), ElementsAre(HasSubstr("microphone")));
 }
 
 TEST(SyncManagerOnADesktop, MakesNothing) {
