@@ -14,7 +14,9 @@ class BackgroundManager::Drawing {
 public:
     explicit Drawing(classic::Clip art) : _art(std::move(art)) {
         _art.scaleToHeight(G::stageHeight);
-        _size = {std::min(classic::wholePixels(_art.width()), G::stageWidth), G::stageHeight};
+        // On a very wide stage it loses its bottom rather than leave a black strip at the side.
+        if (_art.width() < G::stageWidth) _art.scaleToWidth(G::stageWidth);
+        _size = {G::stageWidth, G::stageHeight};
     }
 
     void draw() {

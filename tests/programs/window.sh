@@ -44,5 +44,11 @@ wait "$program" || fail "the probe ended with status $?: $(tail -20 log)"
 program=$!
 eventually "the end of loading" grep -q "Changing state 'RenderManager'" log
 eventually "the game's window" find_window Vorlax
+# Should the villain's greeting be up already, it takes the clicks until it is over.
+help_opens() {
+    xdotool mousemove --window "$window" 400 32 click 1
+    grep -q "Changing state 'About'" log
+}
+eventually "About after a click on Help" help_opens
 xdotool windowfocus --sync "$window" key Escape
 wait "$program" || fail "the game ended with status $?: $(tail -20 log)"

@@ -144,7 +144,7 @@ TEST(AboutScreen, MayBeClosedAtAnyMomentAndLeavesNothingBehind) {
 
 TEST(Screens, KeepTheirTextsApartAndInsideTheMarginsAtEverySize) {
     const TestOptions sizes[] = {
-        kSmall, {1024, 768, 132}, {1024, 768, 264}, {1136, 640, 326}, {1920, 1080, 445}};
+        kSmall, {1024, 768, 163}, {1024, 768, 264}, {1136, 640, 326}, {1920, 1080, 445}};
     for (const TestOptions& size : sizes) {
         SCOPED_TRACE(concat(size.width, " at ", size.dpi));
         TestApp app(size);
