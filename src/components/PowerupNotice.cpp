@@ -11,7 +11,7 @@ namespace {
 /// The panel is this much taller than the band that it covers, and most of that stays below the screen.
 constexpr double kExtraHeight = 3;
 constexpr double kHiddenHeight = 2;
-constexpr double kTextInsetShare = 0.05;
+constexpr double kTextInsetShare = 0.06;
 constexpr double kTextSize = 12;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kBurstSpeed = 200;
@@ -23,7 +23,10 @@ constexpr double kBurstSeconds = 0.25;
 PowerupNotice::PowerupNotice(const std::string& text, double top) {
     _panel = add<Image>(NineGridClassic::draw("Holder3", half(_stageWidth), _stageHeight - top + kExtraHeight * _sf));
     const Rectangle box = _panel->bounds().inflated(-kTextInsetShare * _panel->width(), 0);
-    addChild(textField(text, {.size = kTextSize, .shrinkToFit = true}, box));
+    const auto words = textField(text, {.size = kTextSize, .shrinkToFit = true}, box);
+    // A second line would run into the panel's border.
+    words->format.wordWrap = false;
+    addChild(words);
     setPosition(centred(_stageWidth, _panel->width()), _stageHeight);
 }
 

@@ -23,7 +23,6 @@ constexpr double kDigitGap = 30;
 constexpr double kBoxFill = 0.8;
 constexpr double kStarsBoxAlpha = 0.4;
 constexpr double kStarsPadding = 6;
-constexpr double kCountSize = 19;
 constexpr double kComingSoonSize = 12;
 constexpr double kZoomSeconds = 1;
 constexpr double kContentFadeSeconds = 0.5;
@@ -89,8 +88,10 @@ void WorldCarouselHolder::addStars(const Rectangle& box) {
     const int stars = _worldDO->starCount(), maxStars = _worldDO->maxStars();
     const double padding = kStarsPadding * _sf;
 
-    const auto count = textImage(concat(stars, "/", maxStars), {.size = kCountSize});
-    count->scaleToHeight(kBoxFill * (box.height - 2 * kGap * _sf));
+    const double countHeight = kBoxFill * (box.height - 2 * kGap * _sf);
+    // Drawn at about the size at which it shows, which keeps it sharp on any stage.
+    const auto count = textImage(concat(stars, "/", maxStars), {.size = countHeight / _sf});
+    count->scaleToHeight(countHeight);
     count->setPosition(box.right() - padding - count->width(), box.y + centred(box.height, count->height()) + _sf);
     _content->addChild(count);
 

@@ -37,3 +37,8 @@ fails 1 "'soon' is no number" drive <<<'wait soon'
 fails 1 "closing quote" drive <<<'tap "Play'
 fails 1 '"Play" is not showing' drive <<<'tap "Play"'
 fails 1 "'Nowhere' did not show within 0.1 s" drive <<<'until Nowhere 0.1'
+fails 1 "there is no game 1 at difficulty 5" drive <<<'game 1 5'
+
+# A locked difficulty opens too, and its results lead on to the world screen.
+drive <<<$'game 1 2\nbot on\nuntil "Continue" 70\nwait 1\ntap "Continue"\nuntil Arcade_WorldState\nstate' >played
+grep -q '"lastGame":{"won":true' played || fail "the bot did not win: $(cat played)"

@@ -23,6 +23,7 @@ void visitWorld(TestApp& app, int worldID) {
 
     GameAudio::fadeOutMusic(GameAudio::MainMusic);
     OrbekManager::removeOrbek();
+    OrbekManager::cameraController().tiltAngle = 0;
     OrbekManager::animOrbek<OrbekAnim_DockArcade>(0);
     GpuLayerManager::bgFader().setWorld(worldID, 0);
 
