@@ -63,6 +63,7 @@ TEST(Game11, ABugTakesATicksLifeAndTheLastHitWinsAtOnce) {
     GameTrial trial(app, "Game11Catapult", {{"ice_life", 2}, {"enemy_damage", 1000}});
     trial.begin();
     const auto& game = trial.game<Game11Catapult>();
+    app.wait(0.5);
     const Body& body = *dropAt(app, game, game.enemies()[0]->position()).body();
     app.frames(1);
     EXPECT_FALSE(body.space());
