@@ -64,9 +64,12 @@ TEST(Game11, ABugTakesATicksLifeAndTheLastHitWinsAtOnce) {
     trial.begin();
     const auto& game = trial.game<Game11Catapult>();
     app.wait(0.5);
-    const Body& body = *dropAt(app, game, game.enemies()[0]->position()).body();
-    app.frames(1);
-    EXPECT_FALSE(body.space());
+    CatapultBullet& tick = shoot(app, game, {-10, 0});
+    const platform::Ref<Body> body = &*tick.body();
+    // The bug moves on during the shot, so its place is read only now.
+    tick.postion(game.enemies()[0]->position().x, game.enemies()[0]->position().y);
+    app.frames(3);
+    EXPECT_FALSE(body->space());
     dropAt(app, game, game.ice().position() - Point{50, 0});
     EXPECT_EQ(game.ice().life, 1);
     dropAt(app, game, game.ice().position() - Point{50, 0});
