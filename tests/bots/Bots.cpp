@@ -1,5 +1,6 @@
 #include "tests/bots/Bot.h"
 #include "tests/bots/CatapultBots.h"
+#include "tests/bots/PuzzleBots.h"
 
 namespace vorlax {
 namespace {
@@ -16,6 +17,11 @@ constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
     botIfSuited<Game12Bot>,
     botIfSuited<Game13Bot>,
     botIfSuited<Game14Bot>,
+    botIfSuited<Game21Bot>,
+    botIfSuited<Game22Bot>,
+    botIfSuited<Game41Bot>,
+    botIfSuited<Game43Bot>,
+    botIfSuited<Game44Bot>,
 };
 // clang-format on
 

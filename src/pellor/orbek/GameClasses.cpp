@@ -7,6 +7,11 @@
 #include "pellor/orbek/game12/Game12SquareThrow.h"
 #include "pellor/orbek/game13/Game13RotatingRocker.h"
 #include "pellor/orbek/game14/Game14PushDown.h"
+#include "pellor/orbek/game21/Game21Path.h"
+#include "pellor/orbek/game22/Game22Memory.h"
+#include "pellor/orbek/game41/Game41CrackTheCode.h"
+#include "pellor/orbek/game43/Game43Pairs.h"
+#include "pellor/orbek/game44/Game44Lights.h"
 #include "stavel/utils/removeClassPrefix.h"
 
 namespace vorlax {
@@ -28,6 +33,11 @@ GameClass findGameClass(std::string_view name) {
         entry<Game12SquareThrow>(),
         entry<Game13RotatingRocker>(),
         entry<Game14PushDown>(),
+        entry<Game21Path>(),
+        entry<Game22Memory>(),
+        entry<Game41CrackTheCode>(),
+        entry<Game43Pairs>(),
+        entry<Game44Lights>(),
     };
     // clang-format on
     const auto found = classes.find(name);
