@@ -1,6 +1,7 @@
 #include "tests/bots/Bot.h"
 #include "tests/bots/CatapultBots.h"
 #include "tests/bots/PuzzleBots.h"
+#include "tests/bots/FlightBots.h"
 
 namespace vorlax {
 namespace {
@@ -22,6 +23,8 @@ constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
     botIfSuited<Game41Bot>,
     botIfSuited<Game43Bot>,
     botIfSuited<Game44Bot>,
+    botIfSuited<Game61Bot>,
+    botIfSuited<Game64Bot>,
 };
 // clang-format on
 

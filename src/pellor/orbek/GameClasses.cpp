@@ -12,6 +12,8 @@
 #include "pellor/orbek/game41/Game41CrackTheCode.h"
 #include "pellor/orbek/game43/Game43Pairs.h"
 #include "pellor/orbek/game44/Game44Lights.h"
+#include "pellor/orbek/game61/Game61CoinPush.h"
+#include "pellor/orbek/game64/Game64Fly.h"
 #include "stavel/utils/removeClassPrefix.h"
 
 namespace vorlax {
@@ -38,6 +40,8 @@ GameClass findGameClass(std::string_view name) {
         entry<Game41CrackTheCode>(),
         entry<Game43Pairs>(),
         entry<Game44Lights>(),
+        entry<Game61CoinPush>(),
+        entry<Game64Fly>(),
     };
     // clang-format on
     const auto found = classes.find(name);

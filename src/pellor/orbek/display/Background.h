@@ -8,6 +8,10 @@ namespace vorlax {
 class Background : public StateGpu {
 public:
     Background();
+
+protected:
+    /// Any tile over any area.
+    Background(std::string_view sheet, std::string_view frame, double width, double height, double opacity);
 };
 
 }  // namespace vorlax
