@@ -99,10 +99,10 @@ std::string AppTag::visitorId() const {
 }
 
 void AppTag::poll() {
+    if (_sender) _sender->poll();
     const bool isInUse = _isInForeground || _isUxActive;
     if (settings.keepAlive && isInUse && Clock::seconds() - _lastBeaconSeconds >= kKeepAliveSeconds)
         notify("keep-alive");
-    if (_sender) _sender->poll();
 }
 
 }  // namespace platform::measurement
