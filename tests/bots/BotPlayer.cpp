@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pellor/orbek/game70/Game70Tickets.h"
 #include "platform/scene/Layer.h"
 
 namespace vorlax {
@@ -47,7 +48,8 @@ void BotPlayer::onStopped(GameNotice& notice) {
     AbstractGame& game = notice.game;
     if (&game != _game) return;
     const double seconds = static_cast<double>(Clock::getTimer() - _enteredAt) / 1000;
-    const bool won = game.hasWon();
+    const auto* finalLevel = dynamic_cast<const Game70Tickets*>(&game);
+    const bool won = finalLevel ? finalLevel->isTicketWon() : game.hasWon();
     const int score = game.score() >= 0 ? game.score() : toInt32((game.duration() - seconds) * 100);
     _lastGame = {won, won && score <= 0 ? 10 : std::max(score, 0), seconds};
     forgetGame();

@@ -1,7 +1,9 @@
 #include "tests/bots/Bot.h"
 #include "tests/bots/CatapultBots.h"
-#include "tests/bots/PuzzleBots.h"
 #include "tests/bots/FlightBots.h"
+#include "tests/bots/Game31Bot.h"
+#include "tests/bots/Game70Bot.h"
+#include "tests/bots/PuzzleBots.h"
 
 namespace vorlax {
 namespace {
@@ -25,6 +27,8 @@ constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
     botIfSuited<Game44Bot>,
     botIfSuited<Game61Bot>,
     botIfSuited<Game64Bot>,
+    botIfSuited<Game31Bot>,
+    botIfSuited<Game70Bot>,
 };
 // clang-format on
 

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "managers/EpisodeManager.h"
 #include "managers/GameManager.h"
+#include "managers/SyncGameManager.h"
 
 namespace vorlax {
 namespace {
@@ -26,6 +28,7 @@ GameTrial::GameTrial(TestApp& app, const GameDO& difficulty, std::optional<GameS
     const auto sheets = SheetLease::load(difficulty.spritesheets(), this, [] {});
     if (!app.until([&] { return sheets->isLoaded(); })) throw std::runtime_error("the sheets did not load");
     _sheets = sheets;
+    if (_isFinal) SyncGameManager::init(EpisodeManager::episodes().front().slideID);
 
     _game = gameClass(_isFinal ? GameManager::worlds().back() : GameManager::getWorld(difficulty.worldID()),
                       kSeconds);

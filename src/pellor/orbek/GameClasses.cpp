@@ -9,11 +9,13 @@
 #include "pellor/orbek/game14/Game14PushDown.h"
 #include "pellor/orbek/game21/Game21Path.h"
 #include "pellor/orbek/game22/Game22Memory.h"
+#include "pellor/orbek/game31/Game31CogOfDoom.h"
 #include "pellor/orbek/game41/Game41CrackTheCode.h"
 #include "pellor/orbek/game43/Game43Pairs.h"
 #include "pellor/orbek/game44/Game44Lights.h"
 #include "pellor/orbek/game61/Game61CoinPush.h"
 #include "pellor/orbek/game64/Game64Fly.h"
+#include "pellor/orbek/game70/Game70Tickets.h"
 #include "stavel/utils/removeClassPrefix.h"
 
 namespace vorlax {
@@ -37,11 +39,13 @@ GameClass findGameClass(std::string_view name) {
         entry<Game14PushDown>(),
         entry<Game21Path>(),
         entry<Game22Memory>(),
+        entry<Game31CogOfDoom>(),
         entry<Game41CrackTheCode>(),
         entry<Game43Pairs>(),
         entry<Game44Lights>(),
         entry<Game61CoinPush>(),
         entry<Game64Fly>(),
+        entry<Game70Tickets>(),
     };
     // clang-format on
     const auto found = classes.find(name);
