@@ -43,6 +43,10 @@ double Ease::backIn(double t) {
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
+double Ease::backInOut(double t) {
+    return t < 0.5 ? backIn(2 * t) / 2 : 1 - backIn(2 - 2 * t) / 2;
+}
+
 double Ease::elasticOut(double t) {
     constexpr double kPeriod = 0.3;
     return 1 + std::exp2(-10 * t) * std::sin((t - kPeriod / 4) * 2 * kPi / kPeriod);

@@ -24,6 +24,7 @@ struct Ease {
     static double quintInOut(double t);
     static double backIn(double t);
     static double backOut(double t);
+    static double backInOut(double t);
     static double elasticOut(double t);
 
     /// A straight line shaken at `points` random places.

@@ -4,6 +4,8 @@
 #include "tests/bots/Game31Bot.h"
 #include "tests/bots/Game70Bot.h"
 #include "tests/bots/PuzzleBots.h"
+#include "tests/bots/Game63Bot.h"
+#include "tests/bots/HockeyBot.h"
 
 namespace vorlax {
 namespace {
@@ -29,6 +31,8 @@ constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
     botIfSuited<Game64Bot>,
     botIfSuited<Game31Bot>,
     botIfSuited<Game70Bot>,
+    botIfSuited<HockeyBot>,
+    botIfSuited<Game63Bot>,
 };
 // clang-format on
 

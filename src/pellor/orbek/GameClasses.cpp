@@ -16,6 +16,11 @@
 #include "pellor/orbek/game61/Game61CoinPush.h"
 #include "pellor/orbek/game64/Game64Fly.h"
 #include "pellor/orbek/game70/Game70Tickets.h"
+#include "pellor/orbek/game51/Game51AirHockey.h"
+#include "pellor/orbek/game52/Game52AirHockey.h"
+#include "pellor/orbek/game53/Game53AirHockey.h"
+#include "pellor/orbek/game54/Game54AirHockey.h"
+#include "pellor/orbek/game63/Game63TickCount.h"
 #include "stavel/utils/removeClassPrefix.h"
 
 namespace vorlax {
@@ -46,6 +51,11 @@ GameClass findGameClass(std::string_view name) {
         entry<Game61CoinPush>(),
         entry<Game64Fly>(),
         entry<Game70Tickets>(),
+        entry<Game51AirHockey>(),
+        entry<Game52AirHockey>(),
+        entry<Game53AirHockey>(),
+        entry<Game54AirHockey>(),
+        entry<Game63TickCount>(),
     };
     // clang-format on
     const auto found = classes.find(name);
