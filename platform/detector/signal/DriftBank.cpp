@@ -25,18 +25,36 @@ double driftOf(std::size_t index) {
     return (static_cast<double>(index) - kStepsEachWay) * kDriftStep;
 }
 
-float diffuseStrength(const std::vector<float>& power) {
+struct Arrival {
+    float strength;
+    int tap;
+};
+
+Arrival directArrival(const std::vector<float>& power) {
+    const auto peak = std::ranges::max_element(power);
+    return {*peak, static_cast<int>(peak - power.begin())};
+}
+
+Arrival diffuseArrival(const std::vector<float>& power) {
     std::vector<float> parts;
     for (auto part = power.begin(); part != power.end(); part += kDiffuseStep) {
         parts.push_back(std::reduce(part, part + kDiffuseStep));
     }
     float highest = 1;
-    for (std::size_t first = 0; first < parts.size(); ++first) {
+    int start = 0;
+    for (int first = 0; first < std::ssize(parts); ++first) {
         float sum = 0;
         for (int i = 0; i < kDiffuseTaps / kDiffuseStep; ++i) sum += parts[(first + i) % parts.size()];
-        highest = std::max(highest, sum / kDiffuseTaps);
+        if (sum / kDiffuseTaps <= highest) continue;
+        highest = sum / kDiffuseTaps;
+        start = first * kDiffuseStep;
     }
-    return kDiffuseFreedom * (highest - 1 - std::log(highest)) + kDiffuseBonus;
+    // A late echo may be the loudest by chance, so only the stretch's first half may give the time.
+    int loudest = start;
+    for (int tap = start; tap < start + kDiffuseTaps / 2; ++tap) {
+        if (power[tap % power.size()] > power[loudest % power.size()]) loudest = tap;
+    }
+    return {kDiffuseFreedom * (highest - 1 - std::log(highest)) + kDiffuseBonus, loudest};
 }
 
 }  // namespace
@@ -61,11 +79,12 @@ DriftBank::Peak DriftBank::strongest() const {
     Peak best{.sum = &_sums[kStepsEachWay]};
     for (std::size_t i = 0; i < _sums.size(); i += stride) {
         const auto power = _sums[i].envelopePower();
-        const auto peak = std::ranges::max_element(power);
-        const float strength = std::max(*peak, diffuseStrength(power));
-        if (strength <= best.strength) continue;
-        const int period = _sums[i].period();
-        best = {strength, wrap(2 * (peak - power.begin()) + period / 2, period) - period / 2, driftOf(i), &_sums[i]};
+        for (const Arrival arrival : {directArrival(power), diffuseArrival(power)}) {
+            if (arrival.strength <= best.strength) continue;
+            const int period = _sums[i].period();
+            best = {arrival.strength, wrap(2 * arrival.tap + period / 2, period) - period / 2, driftOf(i),
+                    &_sums[i]};
+        }
     }
     return best;
 }
