@@ -67,6 +67,12 @@ std::vector<DrawnText> showingTexts(DisplayObject& root) {
     return texts;
 }
 
+std::vector<std::string> textsOf(DisplayObject& root) {
+    std::vector<std::string> texts;
+    for (const DrawnText& drawn : showingTexts(root)) texts.push_back(drawn.text);
+    return texts;
+}
+
 std::string classNameOf(const DisplayObject& object) {
     return removeClassPrefix(typeid(object));
 }

@@ -33,6 +33,8 @@ inline bool isShowing(const DisplayObject& object) {
 
 /// The texts that can be seen, live or drawn into a texture.
 std::vector<DrawnText> showingTexts(DisplayObject& root);
+/// Their words alone.
+std::vector<std::string> textsOf(DisplayObject& root);
 
 std::string classNameOf(const DisplayObject& object);
 

@@ -9,6 +9,8 @@
 #include "gpuStates/playSync/PlaySync_Main.h"
 #include "managers/GpuLayerManager.h"
 #include "managers/OrbekManager.h"
+#include "managers/SettingsManager.h"
+#include "stavel/managers/display/SpritesheetManager.h"
 #include "stavel/managers/display/StateManager.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 
@@ -92,6 +94,15 @@ std::string TestApp::screen() {
 std::string TestApp::page() {
     const auto* show = dynamic_cast<const PlaySync_Main*>(StateManagerGpu::currentState());
     return show && show->page() ? classNameOf(*show->page()) : "";
+}
+
+std::vector<std::string> TestApp::loadedSheets() {
+    std::vector<std::string> names;
+    for (const pugi::xml_node sheet : SettingsManager::xml().child("spritesheets").children()) {
+        const std::string name = sheet.attribute("name").value();
+        if (SpritesheetManager::isLoaded(name)) names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<std::string> TestApp::texts() {

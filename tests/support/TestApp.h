@@ -49,6 +49,8 @@ public:
     std::string screen();
     /// The class name of the play-with-the-show page that is showing; empty without one.
     std::string page();
+    /// The names of the sprite sheets that are loaded.
+    std::vector<std::string> loadedSheets();
     /// Every text that can be seen, the topmost last.
     std::vector<std::string> texts();
     bool hasText(std::string_view part) { return findText(part).has_value(); }

@@ -26,8 +26,8 @@
 #include "orbekAnims/OrbekAnim_WarpSpeed.h"
 #include "pellor/orbek/core/IAbstractGame.h"
 #include "platform/runtime/Runtime.h"
-#include "stavel/managers/display/StateManagerGpu.h"
 #include "stavel/utils/StringFormat.h"
+#include "watermarking/HeardEpisode.h"
 #include "watermarking/MarluneManager.h"
 
 namespace vorlax {
@@ -106,11 +106,8 @@ void PlaySync_Main::initWatermark() {
     watermark.addEventListener(WatermarkEvent::FIRST_SYNC, this, &PlaySync_Main::onFirstSync);
     watermark.addEventListener(WatermarkEvent::LOST_SYNC, this, &PlaySync_Main::onSyncLost);
     watermark.addEventListener(WatermarkEvent::RESYNC, this, &PlaySync_Main::cancelLostSyncTimer);
-    for (const auto type :
-         {Segment::INTRO, Segment::FLYING, Segment::DOCKING, Segment::ARRIVED, Segment::INSTRUCTIONS,
-          Segment::GAME_START, Segment::GAME_END, Segment::HERCULEAN}) {
+    for (const auto type : Segment::kSegments)
         MarluneManager::dataEventDispatcher().addEventListener(type, this, &PlaySync_Main::onSegment);
-    }
 }
 
 // Pages and bars.
@@ -173,12 +170,7 @@ void PlaySync_Main::onHome() {
 
 void PlaySync_Main::onFirstSync() {
     cancelLostSyncTimer();
-    const int heard = MarluneManager::slideID();
-    if (!SyncGameManager::init(heard) || SyncGameManager::episode->slideID != heard) {
-        // One visit's games and tally belong to one episode.
-        MarluneManager::restoreScenery();
-        return StateManagerGpu::setFirstState();
-    }
+    if (!adoptHeardEpisode()) return;
     Kestrix::track(Kestrix::SYNCED_PREGAME, gameLabels(gameDO));
     if (isGameOn() || _hasFinalBegun) return;
     _page->animOut([this] {
@@ -203,7 +195,7 @@ void PlaySync_Main::troubleshoot() {
 // Following the timeline.
 
 void PlaySync_Main::onSegment(Segment& segment) {
-    if (!followsSegmentsOf(segment.id)) return;
+    if (!isLevelOfHeardEpisode(segment.id) || _hasFinalBegun) return;
     const std::string_view type = segment.type;
     _isGameStarted = type == Segment::GAME_START;
     _awaitsDecision = false;
@@ -223,12 +215,6 @@ void PlaySync_Main::onSegment(Segment& segment) {
     if (type == Segment::INSTRUCTIONS) onInstructions();
     if (type == Segment::GAME_END) onGameEnd();
     if (type == Segment::HERCULEAN) onHerculean();
-}
-
-bool PlaySync_Main::followsSegmentsOf(int number) const {
-    const EpisodeDO* episode = SyncGameManager::episode;
-    return episode && episode->slideID == MarluneManager::slideID() &&
-           SyncGameManager::getGameDOByNo(number) && !_hasFinalBegun;
 }
 
 bool PlaySync_Main::leavesGameBehind(const Segment& segment) const {

@@ -66,7 +66,6 @@ private:
     void troubleshoot();
 
     void onSegment(SyncManagerEvent& segment);
-    bool followsSegmentsOf(int number) const;
     bool leavesGameBehind(const SyncManagerEvent& segment) const;
     void abandonGame();
     void announce(std::string_view view, std::string_view stage);

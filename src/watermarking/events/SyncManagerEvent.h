@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view GAME_START = "GAME_START";
     static constexpr std::string_view GAME_END = "GAME_END";
     static constexpr std::string_view HERCULEAN = "HERCULEAN";
+    static constexpr std::string_view kSegments[] = {INTRO,        FLYING,     DOCKING,  ARRIVED,
+                                                     INSTRUCTIONS, GAME_START, GAME_END, HERCULEAN};
     /// Names no segment, only a page.
     static constexpr std::string_view HINTS = "HINTS";
 

@@ -6,12 +6,6 @@
 namespace vorlax {
 namespace {
 
-std::vector<std::string> textsOf(DisplayObject& root) {
-    std::vector<std::string> texts;
-    for (const DrawnText& drawn : showingTexts(root)) texts.push_back(drawn.text);
-    return texts;
-}
-
 TEST(ShowPages, ListeningAndTheFiveChecksAlternateUntilTheShowIsHeard) {
     ShowApp app;
     for (int round = 0; round < 2; ++round) {

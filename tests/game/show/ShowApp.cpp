@@ -1,22 +1,11 @@
 #include "tests/game/show/ShowApp.h"
 
 #include "managers/OrbekManager.h"
-#include "managers/SettingsManager.h"
 #include "managers/SyncGameManager.h"
-#include "stavel/managers/display/SpritesheetManager.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 
 namespace vorlax {
 namespace {
-
-std::vector<std::string> loadedSheets() {
-    std::vector<std::string> names;
-    for (const pugi::xml_node sheet : SettingsManager::xml().child("spritesheets").children()) {
-        const std::string name = sheet.attribute("name").value();
-        if (SpritesheetManager::isLoaded(name)) names.push_back(name);
-    }
-    return names;
-}
 
 auto fieldsOf(const LiveCounts& live) {
     return std::tuple(live.nodes, live.textures, live.textureBytes, live.tweens, live.listeners, live.bodies);
