@@ -1,9 +1,6 @@
 # Adds every folder below `parent` that has a CMakeLists.txt.
 function(vorlax_add_subdirectories parent)
     file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/platform/scene/CMakeLists.txt)
-        list(FILTER lists EXCLUDE REGEX "/(runtime|support|driver|programs|game)/CMakeLists.txt$")
-    endif()
     foreach(list ${lists})
         get_filename_component(folder ${list} DIRECTORY)
         add_subdirectory(${folder})

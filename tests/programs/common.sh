@@ -19,3 +19,13 @@ fails() {
     [ "$status" = "$wanted" ] && [ "$(wc -l <stderr)" = 1 ] && grep -qF -- "$text" stderr ||
         fail "$* gave status $status and: $(cat stderr)"
 }
+
+# eventually DESCRIPTION COMMAND...: waits for the command to succeed; a failure quotes the file `log`.
+eventually() {
+    local description=$1 deadline=$((SECONDS + 120))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "never saw $description; the log ends: $(tail -5 log)"
+        sleep 0.1
+    done
+}

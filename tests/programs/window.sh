@@ -2,16 +2,6 @@
 # Real windows, real clicks and real keys, on a display of their own.
 source "$(dirname "$0")/common.sh"
 
-# eventually DESCRIPTION COMMAND...
-eventually() {
-    local description=$1 deadline=$((SECONDS + 120))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "never saw $description; the log ends: $(tail -5 log)"
-        sleep 0.1
-    done
-}
-
 find_window() {
     window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
 }
