@@ -11,8 +11,6 @@ public:
 
     /// A match takes the card away; a miss shakes it, and it takes no touches for a moment.
     void play(bool isCorrect);
-    /// Grey or in colour.
-    void setBW(bool isBW);
 };
 
 }  // namespace vorlax

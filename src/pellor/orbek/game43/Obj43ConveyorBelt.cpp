@@ -1,6 +1,7 @@
 #include "pellor/orbek/game43/Obj43ConveyorBelt.h"
 
 #include "pellor/orbek/core/GameUtils.h"
+#include "platform/scene/Filters.h"
 
 namespace vorlax {
 namespace {
@@ -31,22 +32,24 @@ void putOutOfSight(Obj43Card& card) {
     card.alpha = 0;
     card.visible = false;
     card.setScale(kQueuedScale);
-    card.setBW(true);
 }
 
 }  // namespace
 
 Obj43ConveyorBelt::Obj43ConveyorBelt() {
     addChild(centredImage("game43", "conveyor_back.png"));
-    _cardContainer = add<Sprite>();
+    const auto grey = make<ColorMatrixFilter>();
+    grey->adjustSaturation(-1);
+    _greyCards = add<Sprite>();
+    _greyCards->filter = grey;
+    _colouredCards = add<Sprite>();
     addChild(centredImage("game43", "conveyor_front.png"));
 }
 
 void Obj43ConveyorBelt::fill(std::span<const int> ids, BugCardArt& art) {
     for (const int id : ids) {
-        const auto& card = _cards.emplace_back(_cardContainer->add<Obj43Card>(id, art));
+        const auto& card = _cards.emplace_back(_greyCards->add<Obj43Card>(id, art));
         card->setScale(kQueuedScale);
-        card->setBW(true);
         if (_cards.size() > kCardsShown) putOutOfSight(*card);
     }
     arrange();
@@ -77,7 +80,7 @@ void Obj43ConveyorBelt::arrange() {
         const bool isFront = i == 0;
         card->visible = true;
         tween(card, kMoveSeconds).x(place).alpha(1).scale(isFront ? kFrontScale : kQueuedScale);
-        if (isFront) card->setBW(false);
+        if (isFront) _colouredCards->addChild(card);
         place -= card->width() + (isFront ? kGapAfterFront : kGap);
     }
     disposeAndClear(_movement);
@@ -86,6 +89,7 @@ void Obj43ConveyorBelt::arrange() {
 
 void Obj43ConveyorBelt::rejoin(Obj43Card& card) {
     putOutOfSight(card);
+    _greyCards->addChild(&card);
     const double cardsAhead = static_cast<double>(_cards.size());
     _cards.push_back(&card);
     // Alone on the belt it is the front card again, and has to look it.

@@ -27,7 +27,9 @@ private:
     void arrange();
     void rejoin(Obj43Card& card);
 
-    Ref<Sprite> _cardContainer;
+    /// The grey cards share one filter, which costs one pass instead of one for each.
+    Ref<Sprite> _greyCards;
+    Ref<Sprite> _colouredCards;
     std::deque<Ref<Obj43Card>> _cards;
     Ref<Tween> _movement;
 };
