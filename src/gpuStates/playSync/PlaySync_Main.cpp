@@ -203,8 +203,9 @@ void PlaySync_Main::onSegment(Segment& segment) {
     if (type == Segment::INSTRUCTIONS || type == Segment::GAME_START || type == Segment::GAME_END)
         cancelLostSyncTimer();
 
+    const bool abandons = leavesGameBehind(segment);
     setLevel(segment.id);
-    if (leavesGameBehind(segment)) abandonGame();
+    if (abandons) abandonGame();
     if (type == Segment::INTRO) return;
     if (type == Segment::GAME_START) return onGameStart();
 
@@ -218,8 +219,10 @@ void PlaySync_Main::onSegment(Segment& segment) {
 }
 
 bool PlaySync_Main::leavesGameBehind(const Segment& segment) const {
-    if (!_game) return false;
-    if (_game->gameDO() != gameDO || segment.type == Segment::HERCULEAN) return true;
+    // A game that has been decided on may still be waiting for its page.
+    if (!_game) return _startGameAllowed && segment.id != level();
+    if (_game->gameDO() != SyncGameManager::getGameDOByNo(segment.id) || segment.type == Segment::HERCULEAN)
+        return true;
     if (segment.type == Segment::GAME_END) return _game->phase() < LevelGame::Phase::Playing;
     return segment.type != Segment::GAME_START && _game->isOn();
 }

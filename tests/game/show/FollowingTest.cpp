@@ -1,5 +1,7 @@
 // The screen under a programme that runs on, is joined late, is lost, and is skipped about in.
 
+#include <random>
+
 #include "managers/OrbekManager.h"
 #include "managers/SyncGameManager.h"
 #include "tests/game/show/ShowApp.h"
@@ -210,6 +212,12 @@ TEST(Show, AGameSkippedBeforeItBeganIsNotLost) {
     app.jumpTo("gameEnd", 1);
     EXPECT_EQ(app.gamesOnScreen(), 0);
     EXPECT_EQ(app.resultOf(1), GameDO::kNotPlayed);
+
+    // Nor does a decision to play carry over to a level reached before its page has opened.
+    app.tv.seek(ScriptedDetector::beginOf(app.content, "instructions", 1));
+    app.wait(0.3);
+    app.jumpTo("flying", 2);
+    EXPECT_EQ(app.where(), "Hints");
     app.expectCleanWayHome();
 }
 
@@ -252,6 +260,31 @@ TEST(Show, APagesOwnTimerDoesNotOvertakeTheShow) {
     app.wait(11.7);
     app.jumpTo("instructions", 1);
     EXPECT_EQ(app.where(), "Instructions");
+}
+
+TEST(Show, SurvivesAViewerWhoSitsOnTheRemoteControl) {
+    const char* const segments[] = {"flying",    "docking", "arrived",  "instructions",
+                                    "gameStart", "gameEnd", "herculean"};
+    const double stays[] = {0.05, 0.3, 0.52, 0.6, 1.2, 4.6};
+    std::mt19937 pick(1);
+    ShowApp app;
+    for (int skip = 0; skip < 20; ++skip) {
+        if (skip % 10 == 0) {
+            app.prepare(1);
+            app.tv.seek(ScriptedDetector::beginOf(app.content, "gameStart", 1));
+            app.wait(stays[pick() % std::size(stays)]);
+        }
+        const char* segment = segments[pick() % std::size(segments)];
+        app.tv.seek(ScriptedDetector::beginOf(app.content, segment, pick() % 4 == 0 ? 2 : 1));
+        app.wait(stays[pick() % std::size(stays)]);
+
+        ASSERT_LE(app.gamesOnScreen(), 1) << skip;
+        ASSERT_EQ(app.hasIcons(), app.where() != "Playing") << skip;
+        ASSERT_EQ(OrbekManager::orbek() == nullptr, app.bots.runningGame() != nullptr) << skip;
+        ASSERT_TRUE(!app.bots.runningGame() || app.where() == "Playing") << skip;
+    }
+    app.jumpTo("flying", 3);
+    app.expectCleanWayHome();
 }
 
 TEST(Show, AnotherEpisodeReturnsToTheMenuEvenDuringAGame) {
