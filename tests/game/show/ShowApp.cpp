@@ -2,6 +2,7 @@
 
 #include "managers/OrbekManager.h"
 #include "managers/SyncGameManager.h"
+#include "pellor/orbek/particles/ParticleManager.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 
 namespace vorlax {
@@ -16,6 +17,8 @@ auto fieldsOf(const LiveCounts& live) {
 ShowApp::ShowApp(TestOptions options) : TestApp(std::move(options)) {
     G::seenMenu = true;
     finishLoading();
+    // It is a node, made at its first use and kept for the run.
+    ParticleManager::inst();
     _countsAtMenu = settledCounts();
     enter();
 }
