@@ -24,13 +24,17 @@ inline QuadVertices quadOver(const Rectangle& area) {
 
 /// Turns 0 to 1 into 0 to 255. Values beyond are clamped and NaN gives 0.
 inline std::uint8_t toByte(double share) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and lround would be a call for every
+    // sprite.
     return share >= 1 ? 255 : share > 0 ? static_cast<std::uint8_t>(share * 255 + 0.5) : 0;
 }
 
 inline Pixel faded(Pixel color, double alpha) {
     if (alpha >= 1) return color;
     const int factor = toByte(alpha);
-    const auto scaled = [factor](int channel) { return static_cast<std::uint8_t>((channel * factor + 127) / 255); };
+    const auto scaled = [factor](int channel) {
+        return static_cast<std::uint8_t>((channel * factor + 127) / 255);
+    };
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(color.a)};
 }
 
