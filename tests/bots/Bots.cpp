@@ -2,10 +2,11 @@
 #include "tests/bots/CatapultBots.h"
 #include "tests/bots/FlightBots.h"
 #include "tests/bots/Game31Bot.h"
-#include "tests/bots/Game70Bot.h"
-#include "tests/bots/PuzzleBots.h"
+#include "tests/bots/Game33Bot.h"
 #include "tests/bots/Game63Bot.h"
+#include "tests/bots/Game70Bot.h"
 #include "tests/bots/HockeyBot.h"
+#include "tests/bots/PuzzleBots.h"
 
 namespace vorlax {
 namespace {
@@ -30,6 +31,7 @@ constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
     botIfSuited<Game61Bot>,
     botIfSuited<Game64Bot>,
     botIfSuited<Game31Bot>,
+    botIfSuited<Game33Bot>,
     botIfSuited<Game70Bot>,
     botIfSuited<HockeyBot>,
     botIfSuited<Game63Bot>,

@@ -10,17 +10,18 @@
 #include "pellor/orbek/game21/Game21Path.h"
 #include "pellor/orbek/game22/Game22Memory.h"
 #include "pellor/orbek/game31/Game31CogOfDoom.h"
+#include "pellor/orbek/game33/Game33MathBalls.h"
 #include "pellor/orbek/game41/Game41CrackTheCode.h"
 #include "pellor/orbek/game43/Game43Pairs.h"
 #include "pellor/orbek/game44/Game44Lights.h"
-#include "pellor/orbek/game61/Game61CoinPush.h"
-#include "pellor/orbek/game64/Game64Fly.h"
-#include "pellor/orbek/game70/Game70Tickets.h"
 #include "pellor/orbek/game51/Game51AirHockey.h"
 #include "pellor/orbek/game52/Game52AirHockey.h"
 #include "pellor/orbek/game53/Game53AirHockey.h"
 #include "pellor/orbek/game54/Game54AirHockey.h"
+#include "pellor/orbek/game61/Game61CoinPush.h"
 #include "pellor/orbek/game63/Game63TickCount.h"
+#include "pellor/orbek/game64/Game64Fly.h"
+#include "pellor/orbek/game70/Game70Tickets.h"
 #include "stavel/utils/removeClassPrefix.h"
 
 namespace vorlax {
@@ -45,6 +46,7 @@ GameClass findGameClass(std::string_view name) {
         entry<Game21Path>(),
         entry<Game22Memory>(),
         entry<Game31CogOfDoom>(),
+        entry<Game33MathBalls>(),
         entry<Game41CrackTheCode>(),
         entry<Game43Pairs>(),
         entry<Game44Lights>(),
