@@ -38,7 +38,7 @@ void EventDispatcher::removeAllEventListeners() {
     _listeners.forEach([](Listener& listener) { listener.dispose(); });
 }
 
-bool EventDispatcher::hasEventListener(std::string_view type) {
+bool EventDispatcher::findListener(std::string_view type) {
     bool found = false;
     _listeners.forEach([&](const Listener& listener) { found = found || listener.type == type; });
     return found;

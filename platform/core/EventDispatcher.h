@@ -55,7 +55,7 @@ public:
     /// Removes all of the owner's listeners for the type.
     void removeEventListeners(std::string_view type, Owner owner) { remove(type, *owner, nullptr); }
     void removeAllEventListeners();
-    bool hasEventListener(std::string_view type);
+    bool hasEventListener(std::string_view type) { return !_listeners.isEmpty() && findListener(type); }
 
     void dispatchEvent(Event& event);
     void dispatchEvent(Event&& event) { dispatchEvent(event); }
@@ -93,6 +93,7 @@ private:
 
     void add(std::string_view type, Object& owner, Callback callback, const MethodKey& key, bool once);
     void remove(std::string_view type, const Object& owner, const MethodKey* key);
+    bool findListener(std::string_view type);
     void bubble(Event& event);
 
     SnapshotList<Listener> _listeners;

@@ -23,6 +23,9 @@ public:
         }
     }
 
+    /// May still be false after the last item has been removed.
+    bool isEmpty() const { return _items.empty(); }
+
     bool contains(const T* item) const {
         return std::ranges::any_of(_items, [item](const Ref<T>& slot) { return slot.get() == item; });
     }

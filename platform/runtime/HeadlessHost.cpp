@@ -1,5 +1,6 @@
 #include "platform/runtime/HeadlessHost.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/core/Clock.h"
@@ -28,8 +29,10 @@ Bitmap HeadlessHost::drawFrame() {
 
 void HeadlessHost::openContext() {
     const DeviceFacts& device = _runtime.device();
-    if (!_window)
-        _window = std::make_unique<GlWindow>("", device.width, device.height, GlWindow::Mode::Offscreen);
+    if (_window) return;
+    // Waking a software rasteriser's threads costs ten times as much as a dry frame does without them.
+    setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
+    _window = std::make_unique<GlWindow>("", device.width, device.height, GlWindow::Mode::Offscreen);
 }
 
 std::unique_ptr<Microphone> HeadlessHost::openMicrophone() {

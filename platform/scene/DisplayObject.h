@@ -88,7 +88,7 @@ public:
     /// The texts that the object itself shows, in local coordinates.
     virtual std::vector<DrawnText> ownTexts() const;
     /// None unless the object is a container.
-    virtual const Sprite* asSprite() const { return nullptr; }
+    const Sprite* asSprite() const { return _asSprite; }
 
 protected:
     void onDispose() override;
@@ -104,6 +104,7 @@ private:
     void announceAdded();
     void announceRemoved();
 
+    const Sprite* _asSprite = nullptr;
     Sprite* _parent = nullptr;
     /// Whether the last stage event was `ADDED_TO_STAGE`. It keeps the two in pairs whatever handlers do.
     bool _announced = false;

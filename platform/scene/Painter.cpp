@@ -1,5 +1,6 @@
 #include "platform/scene/Painter.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/scene/Filters.h"
 #include "platform/scene/Sprite.h"
@@ -20,6 +21,31 @@ QuadVertices showingRegion(QuadVertices quad, const Rectangle& region) {
     return quad;
 }
 
+/// Cosine and sine, true to a few parts in a million: far below a pixel, and several times quicker than the
+/// library's, which is a third of the cost of a turning sprite.
+Point quickDirection(double angle) {
+    // Adding this and taking it away again rounds to a whole number.
+    constexpr double kRounder = 0x1.8p52;
+    const double turns = angle * (1 / (2 * kPi));
+    const double h = (turns - (turns + kRounder - kRounder)) * kPi;
+    const double h2 = h * h;
+    const double h4 = h2 * h2;
+    const double sine = h * (0.9999966159 - 0.1666482838 * h2 + h4 * (0.0083063252 - 0.0001836365 * h2));
+    const double cosine =
+        0.9999999535 - 0.4999990535 * h2 + h4 * (0.0416635847 - 0.0013853704 * h2 + 0.0000231539 * h4);
+    return {2 * cosine * cosine - 1, 2 * sine * cosine};
+}
+
+Matrix placement(const DisplayObject& object) {
+    if (object.skewX != 0 || object.skewY != 0) return object.transformationMatrix();
+    const Point across = object.rotation == 0 ? Point{1, 0} : quickDirection(object.rotation);
+    Matrix m{object.scaleX * across.x, object.scaleX * across.y, -object.scaleY * across.y,
+             object.scaleY * across.x};
+    m.tx = object.x - m.a * object.pivotX - m.c * object.pivotY;
+    m.ty = object.y - m.b * object.pivotX - m.d * object.pivotY;
+    return m;
+}
+
 }  // namespace
 
 Painter::Painter(GpuContext& gpu) : _gpu(gpu), _batcher(gpu.batcher()) {}
@@ -27,7 +53,7 @@ Painter::Painter(GpuContext& gpu) : _gpu(gpu), _batcher(gpu.batcher()) {}
 void Painter::paintObject(DisplayObject& object, const PaintState& parentState) {
     if (!object.visible || !(object.alpha > 0)) return;
     const double alpha = std::min(object.alpha, 1.0);
-    paintPlaced(object, parentState.nest({object.transformationMatrix(), alpha, object.blendMode}));
+    paintPlaced(object, parentState.nest({placement(object), alpha, object.blendMode}));
 }
 
 void Painter::paintPlaced(DisplayObject& object, const PaintState& state) {
@@ -66,12 +92,17 @@ void Painter::paintQuad(const QuadVertices& quad, const Brush& brush, const Pain
     if (mode == BlendMode::None && state.alpha < 1) mode = BlendMode::Normal;
 
     QuadVertices& placed = _batcher.addQuad({brush.texture, brush.smoothing, brush.wrap, mode});
+    // A copy, because the compiler cannot know that writing a vertex leaves the state alone.
+    const Matrix transform = state.transform;
+    placed = quad;
+#pragma GCC unroll 4
     for (std::size_t corner = 0; corner < quad.size(); ++corner) {
-        const Vertex& from = quad[corner];
-        const Point to = state.transform.apply(Point{from.x, from.y});
-        placed[corner] = {static_cast<float>(to.x), static_cast<float>(to.y), from.u, from.v,
-                          faded(from.color, state.alpha)};
+        const Point to = transform.apply(Point{quad[corner].x, quad[corner].y});
+        placed[corner].x = static_cast<float>(to.x);
+        placed[corner].y = static_cast<float>(to.y);
     }
+    if (state.alpha >= 1) return;
+    for (Vertex& vertex : placed) vertex.color = faded(vertex.color, state.alpha);
 }
 
 void Painter::record(const std::vector<Ref<DisplayObject>>& objects, Recording& recording) {

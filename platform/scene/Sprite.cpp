@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Sprite::Sprite() = default;
+Sprite::Sprite() {
+    _asSprite = this;
+}
 
 Sprite::~Sprite() {
     for (const Ref<DisplayObject>& child : _children) child->_parent = nullptr;
@@ -58,7 +60,8 @@ DisplayObject* Sprite::getChildAt(int index) const {
 }
 
 DisplayObject* Sprite::getChildByName(std::string_view childName) const {
-    const auto found = std::ranges::find_if(_children, [&](const auto& child) { return child->name == childName; });
+    const auto found =
+        std::ranges::find_if(_children, [&](const auto& child) { return child->name == childName; });
     return found == _children.end() ? nullptr : found->get();
 }
 

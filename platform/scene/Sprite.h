@@ -44,7 +44,8 @@ public:
     bool contains(Arg<DisplayObject> object) const;
 
     /// Draws the children from one cached batch, as they are at the next draw. Changes to them then stay
-    /// unseen until `flatten` is called again, or `unflatten`. Children with a filter or a clip stay live inside.
+    /// unseen until `flatten` is called again, or `unflatten`. Children with a filter or a clip stay live
+    /// inside.
     void flatten();
     void unflatten();
 
@@ -54,7 +55,6 @@ public:
     DisplayObject* hitTest(Point local, bool forTouch = false) override;
     Rectangle boundsUnder(const Matrix& transform) const override;
     void paint(Painter& painter, const PaintState& state) override;
-    const Sprite* asSprite() const override { return this; }
 
 protected:
     void onDispose() override;
