@@ -24,8 +24,8 @@ inline QuadVertices quadOver(const Rectangle& area) {
 
 /// Turns 0 to 1 into 0 to 255. Values beyond are clamped and NaN gives 0.
 inline std::uint8_t toByte(double share) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative here, and lround would be a call for every
-    // sprite.
+    // Never negative where it rounds, and lround would be a call for every sprite.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return share >= 1 ? 255 : share > 0 ? static_cast<std::uint8_t>(share * 255 + 0.5) : 0;
 }
 
