@@ -3,6 +3,7 @@
 #include "tests/bots/FlightBots.h"
 #include "tests/bots/Game31Bot.h"
 #include "tests/bots/Game33Bot.h"
+#include "tests/bots/Game34Bot.h"
 #include "tests/bots/Game63Bot.h"
 #include "tests/bots/Game70Bot.h"
 #include "tests/bots/HockeyBot.h"
@@ -32,6 +33,7 @@ constexpr std::unique_ptr<Bot> (*kBots[])(AbstractGame&) = {
     botIfSuited<Game64Bot>,
     botIfSuited<Game31Bot>,
     botIfSuited<Game33Bot>,
+    botIfSuited<Game34Bot>,
     botIfSuited<Game70Bot>,
     botIfSuited<HockeyBot>,
     botIfSuited<Game63Bot>,

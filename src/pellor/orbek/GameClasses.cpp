@@ -11,6 +11,7 @@
 #include "pellor/orbek/game22/Game22Memory.h"
 #include "pellor/orbek/game31/Game31CogOfDoom.h"
 #include "pellor/orbek/game33/Game33MathBalls.h"
+#include "pellor/orbek/game34/Game34TickOrTrick.h"
 #include "pellor/orbek/game41/Game41CrackTheCode.h"
 #include "pellor/orbek/game43/Game43Pairs.h"
 #include "pellor/orbek/game44/Game44Lights.h"
@@ -47,6 +48,7 @@ GameClass findGameClass(std::string_view name) {
         entry<Game22Memory>(),
         entry<Game31CogOfDoom>(),
         entry<Game33MathBalls>(),
+        entry<Game34TickOrTrick>(),
         entry<Game41CrackTheCode>(),
         entry<Game43Pairs>(),
         entry<Game44Lights>(),

@@ -35,7 +35,7 @@ void AbstractGame::load(bool autoStart) {
 }
 
 void AbstractGame::enter() {
-    _isStarted = _isRunning = true;
+    _isStarted = _isRunning = _owesStopNotice = true;
     trace("[ ", _gameID, " ] ENTER");
     tellObservers(ENTERED);
 }
@@ -48,7 +48,8 @@ void AbstractGame::start() {
 
 void AbstractGame::stop() {
     setTouchable(false);
-    if (std::exchange(_isRunning, false)) tellObservers(STOPPED);
+    announceStop();
+    _isRunning = false;
     trace("[ ", _gameID, " ] STOP");
 }
 
@@ -84,6 +85,10 @@ void AbstractGame::gameComplete(int final) {
     if (std::exchange(_isComplete, true)) return;
     trace("[ ", _gameID, " ] GAME COMPLETE");
     dispatchEvent(GameEvent(GameEvent::COMPLETE, final));
+}
+
+void AbstractGame::announceStop() {
+    if (_isRunning && std::exchange(_owesStopNotice, false)) tellObservers(STOPPED);
 }
 
 void AbstractGame::createFrame(int targetScore, Walls walls) {

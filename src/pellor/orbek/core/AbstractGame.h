@@ -69,6 +69,8 @@ protected:
 
     /// Tells the host that play is decided, the first time only. The game may be disposed when it returns.
     void gameComplete(int final = 0);
+    /// Sends `STOPPED`, once. For a game that winds down for a while before it calls the base's `stop`.
+    void announceStop();
 
     /// Makes a display object on top of the root sprite.
     template <class T, class... Args>
@@ -117,6 +119,8 @@ private:
     void ready() {}
     void tellObservers(std::string_view what);
     double clamped(const std::string& name, double value, double min, double max) const;
+
+    bool _owesStopNotice = false;
 };
 
 class GameNotice : public Event {
