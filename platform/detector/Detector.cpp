@@ -32,7 +32,8 @@ NativeValue Detector::call(std::string_view function, const std::vector<NativeVa
     } else if (function == "Mlw_setXmlData") {
         _offeredTimeline = argument<std::string>(arguments, 0);
     } else if (function == "Mlw_loadXmlData") {
-        if (!_synchroniser.loadTimeline(_offeredTimeline)) platform::logError("The timeline is not well-formed XML");
+        if (!_synchroniser.loadTimeline(_offeredTimeline))
+            platform::logError("The timeline is not well-formed XML");
     } else if (function == "Mlw_Unzip") {
         _statuses.push_back({Status::UNZIP_ERROR, "The detector does not unpack archives"});
     } else if (function == "Mlw_isUsingDevArchive") {

@@ -20,7 +20,8 @@ std::unique_ptr<Ear> openDeviceEar(Keys keys) {
     auto microphone = platform::Microphone::open();
     if (!microphone) return nullptr;
     const bool isVirtual = platform::Clock::isVirtual();
-    return std::make_unique<MicrophoneEar>(std::move(microphone), keys, isVirtual ? Work::Inline : Work::OnItsOwnThread,
+    return std::make_unique<MicrophoneEar>(std::move(microphone), keys,
+                                           isVirtual ? Work::Inline : Work::OnItsOwnThread,
                                            isVirtual ? platform::Clock::seconds : realSeconds);
 }
 

@@ -36,7 +36,8 @@ void Synchroniser::advanceTo(double now) {
     const double time = programmeTimeAt(*_lastFix, now);
 
     if (_state == State::Unannounced) _out.push_back({Status::FIRST_SYNC, ""});
-    if (_state == State::Skipped || _state == State::Regained) _out.push_back({Status::RESYNC, secondsText(time)});
+    if (_state == State::Skipped || _state == State::Regained)
+        _out.push_back({Status::RESYNC, secondsText(time)});
     if (_state == State::Unannounced || _state == State::Skipped) _follower->jumpTo(time, _out);
     if (_state != State::Lost) _state = State::InSync;
 

@@ -27,7 +27,8 @@ std::optional<std::vector<Segment>> parseTimeline(std::string_view xml) {
     std::vector<Segment> segments;
     for (const pugi::xpath_node& found : elements) {
         const pugi::xml_node p = found.node();
-        segments.push_back({typeOf(p), parseTime(p.attribute("begin").value()), parseTime(p.attribute("end").value())});
+        segments.push_back(
+            {typeOf(p), parseTime(p.attribute("begin").value()), parseTime(p.attribute("end").value())});
     }
     return segments;
 }
@@ -38,7 +39,8 @@ double parseTime(std::string_view text) {
     if (fields.size() < 3) return NAN;
     std::string milliseconds(fields.size() > 3 ? fields[3] : "");
     if (milliseconds.size() < 3) milliseconds.resize(3, '0');
-    return toNumber(fields[0]) * 3600 + toNumber(fields[1]) * 60 + toNumber(fields[2]) + toNumber(milliseconds) / 1000;
+    return toNumber(fields[0]) * 3600 + toNumber(fields[1]) * 60 + toNumber(fields[2]) +
+           toNumber(milliseconds) / 1000;
 }
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {

@@ -13,7 +13,8 @@ public:
 
     /// Goes to `time` without passing through what lies between, and starts the segment in progress there.
     void jumpTo(double time, StatusQueue& out);
-    /// Reports every begin and end up to `time` that has not been passed yet, and the time ten times a second.
+    /// Reports every begin and end up to `time` that has not been passed yet, and the time ten times a
+    /// second.
     void advanceTo(double time, StatusQueue& out);
 
 private:

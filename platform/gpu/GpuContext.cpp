@@ -41,7 +41,8 @@ Bitmap GpuContext::readPixels() {
     _batcher->flush();
     const Surface& surface = _batcher->surface();
     Bitmap picture(surface.viewport.width, surface.viewport.height);
-    glReadPixels(toInt32(surface.viewport.x), toInt32(surface.viewport.y), picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    glReadPixels(toInt32(surface.viewport.x), toInt32(surface.viewport.y), picture.width(), picture.height(),
+                 GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
     for (int top = 0, bottom = picture.height() - 1; surface.bottomUp && top < bottom; ++top, --bottom) {
         std::swap_ranges(picture.row(top), picture.row(top + 1), picture.row(bottom));
     }

@@ -11,7 +11,8 @@ ScratchPicture::ScratchPicture(GpuContext& gpu, const Rectangle& area, double pi
     _origin = Point{std::floor(area.x * pixelsPerUnit), std::floor(area.y * pixelsPerUnit)} / pixelsPerUnit;
     const auto pixels = [pixelsPerUnit](double length) { return toInt32(std::ceil(length * pixelsPerUnit)); };
     gpu.batcher().flush();
-    _target = &gpu.renderTargets().borrow(pixels(area.right() - _origin.x), pixels(area.bottom() - _origin.y));
+    _target =
+        &gpu.renderTargets().borrow(pixels(area.right() - _origin.x), pixels(area.bottom() - _origin.y));
     gpu.batcher().setSurface(surfaceOf(*_target));
     gpu.batcher().clear({});
 }
@@ -39,7 +40,8 @@ void ScratchPicture::finish(Point offset, const ColorMatrix& matrix, double alph
 
 Surface ScratchPicture::surfaceOf(const RenderTarget& target) const {
     const Rectangle viewport{0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
-    const Rectangle area{_origin.x, _origin.y, viewport.width / _pixelsPerUnit, viewport.height / _pixelsPerUnit};
+    const Rectangle area{_origin.x, _origin.y, viewport.width / _pixelsPerUnit,
+                         viewport.height / _pixelsPerUnit};
     return {target.framebuffer.name(), viewport, area, area, false, _outer.dry};
 }
 

@@ -12,7 +12,9 @@ void Surface::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(toInt32(viewport.x), toInt32(viewport.y), toInt32(viewport.width), toInt32(viewport.height));
 
-    const auto column = [this](double x) { return toInt32(std::round(viewport.x + (x - area.x) * pixelsPerUnit())); };
+    const auto column = [this](double x) {
+        return toInt32(std::round(viewport.x + (x - area.x) * pixelsPerUnit()));
+    };
     const auto row = [this](double y) {
         const double share = (y - area.y) / area.height;
         return toInt32(std::round(viewport.y + (bottomUp ? 1 - share : share) * viewport.height));

@@ -38,8 +38,10 @@ ColorMatrix silhouetteMatrix(Color color, double alpha) {
     return matrix;
 }
 
-/// The part of the stage that a filter has to work on: the object and the effect's reach, as far as they show.
-Rectangle workArea(const Painter& painter, const DisplayObject& object, const PaintState& state, double reach) {
+/// The part of the stage that a filter has to work on: the object and the effect's reach, as far as they
+/// show.
+Rectangle workArea(const Painter& painter, const DisplayObject& object, const PaintState& state,
+                   double reach) {
     const Rectangle bounds = object.boundsUnder(state.transform);
     if (bounds.isEmpty()) return {};
     return bounds.inflated(reach, reach).intersection(painter.surface().clip.inflated(reach, reach));
@@ -48,31 +50,38 @@ Rectangle workArea(const Painter& painter, const DisplayObject& object, const Pa
 }  // namespace
 
 BlurFilter::BlurFilter(double blurX, double blurY, double resolution)
-    : blurX(blurX), blurY(blurY), _resolution(resolution > kMinResolution ? std::min(resolution, 1.0) : kMinResolution) {}
+    : blurX(blurX),
+      blurY(blurY),
+      _resolution(resolution > kMinResolution ? std::min(resolution, 1.0) : kMinResolution) {}
 
 Ref<BlurFilter> BlurFilter::createGlow(Color color, double alpha, double blur, double resolution) {
     return createDropShadow(0, 0, color, alpha, blur, resolution);
 }
 
-Ref<BlurFilter> BlurFilter::createDropShadow(double distance, double angle, Color color, double alpha, double blur, double resolution) {
+Ref<BlurFilter> BlurFilter::createDropShadow(double distance, double angle, Color color, double alpha,
+                                             double blur, double resolution) {
     auto filter = make<BlurFilter>(blur, blur, resolution);
     filter->_halo = Halo{color, alpha, Point::polar(distance, angle)};
     return filter;
 }
 
 void BlurFilter::paint(Painter& painter, DisplayObject& object, const PaintState& state) const {
-    const auto sigmaOf = [this](double blur) { return blur > 0 ? kUnitSigma * std::sqrt(std::min(blur, kMaxBlur)) / _resolution : 0; };
+    const auto sigmaOf = [this](double blur) {
+        return blur > 0 ? kUnitSigma * std::sqrt(std::min(blur, kMaxBlur)) / _resolution : 0;
+    };
     const Point sigma{sigmaOf(blurX), sigmaOf(blurY)};
     const double widest = std::max({sigma.x, sigma.y, 1.0});
     const Point offset = _halo ? _halo->offset : Point{};
     const Rectangle area = workArea(painter, object, state, kReachInSigmas * widest + offset.length());
     if (!area.isEmpty()) {
         // A wide blur is drawn small instead of in many passes.
-        const double density = std::min(painter.surface().pixelsPerUnit() * _resolution, Batcher::kMaxBlurSigma / widest);
+        const double density =
+            std::min(painter.surface().pixelsPerUnit() * _resolution, Batcher::kMaxBlurSigma / widest);
         ScratchPicture picture(painter.gpu(), area, density);
         painter.paintUnfiltered(object, {state.transform});
         picture.blur(sigma);
-        picture.finish(offset, _halo ? silhouetteMatrix(_halo->color, _halo->alpha) : kIdentity, state.alpha, state.blendMode);
+        picture.finish(offset, _halo ? silhouetteMatrix(_halo->color, _halo->alpha) : kIdentity, state.alpha,
+                       state.blendMode);
     }
     if (_halo) painter.paintUnfiltered(object, state);
 }
@@ -114,7 +123,8 @@ void ColorMatrixFilter::append(const Values& next) {
     for (std::size_t row = 0; row < 4; ++row) {
         product[5 * row + 4] = next[5 * row + 4];
         for (std::size_t column = 0; column < 5; ++column) {
-            for (std::size_t k = 0; k < 4; ++k) product[5 * row + column] += next[5 * row + k] * matrix[5 * k + column];
+            for (std::size_t k = 0; k < 4; ++k)
+                product[5 * row + column] += next[5 * row + k] * matrix[5 * k + column];
         }
     }
     matrix = product;

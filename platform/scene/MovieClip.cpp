@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-/// Sixtieths of a second do not add up exactly; without this a frame would now and then stay one step too long.
+/// Sixtieths of a second do not add up exactly; without this a frame would now and then stay one step too
+/// long.
 constexpr double kWholeFrame = 1 - 1e-9;
 
 }  // namespace

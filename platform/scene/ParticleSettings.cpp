@@ -34,10 +34,13 @@ public:
     double angle(const char* element) const { return toRadians(number(element)); }
 
     ParticleColor color(const char* element) const {
-        return {number(element, "red"), number(element, "green"), number(element, "blue"), number(element, "alpha")};
+        return {number(element, "red"), number(element, "green"), number(element, "blue"),
+                number(element, "alpha")};
     }
 
-    [[noreturn]] void fail(std::string_view reason) const { throw std::runtime_error(concat(_fileName, ": ", reason)); }
+    [[noreturn]] void fail(std::string_view reason) const {
+        throw std::runtime_error(concat(_fileName, ": ", reason));
+    }
 
 private:
     std::string_view _fileName;
@@ -71,7 +74,8 @@ ParticleSettings ParticleSettings::parse(std::string_view description, std::stri
         .startColorVariance = in.color("startColorVariance"),
         .endColor = in.color("finishColor"),
         .endColorVariance = in.color("finishColorVariance"),
-        .particleBlendMode = in.number("blendFuncDestination") == kBlendFactorOne ? BlendMode::Add : BlendMode::Normal,
+        .particleBlendMode =
+            in.number("blendFuncDestination") == kBlendFactorOne ? BlendMode::Add : BlendMode::Normal,
         .speed = in.number("speed"),
         .speedVariance = in.number("speedVariance"),
         .gravityX = in.number("gravity", "x"),

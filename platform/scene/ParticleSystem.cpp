@@ -10,15 +10,20 @@ namespace {
 constexpr double kMinLifespan = 0.01;
 
 Pixel mix(const ParticleColor& from, const ParticleColor& to, double share) {
-    const auto channel = [&](double ParticleColor::*member) { return std::lerp(from.*member, to.*member, share); };
-    const Pixel opaque{toByte(channel(&ParticleColor::red)), toByte(channel(&ParticleColor::green)), toByte(channel(&ParticleColor::blue)), 255};
+    const auto channel = [&](double ParticleColor::*member) {
+        return std::lerp(from.*member, to.*member, share);
+    };
+    const Pixel opaque{toByte(channel(&ParticleColor::red)), toByte(channel(&ParticleColor::green)),
+                       toByte(channel(&ParticleColor::blue)), 255};
     return faded(opaque, channel(&ParticleColor::alpha));
 }
 
 }  // namespace
 
 ParticleSystem::ParticleSystem(std::string_view description, Ref<Texture> texture, std::string_view fileName)
-    : ParticleSettings(parse(description, fileName)), _texture(std::move(texture)), _random(Random::below(std::numeric_limits<int>::max())) {
+    : ParticleSettings(parse(description, fileName)),
+      _texture(std::move(texture)),
+      _random(Random::below(std::numeric_limits<int>::max())) {
     touchable = false;
     _particles.reserve(maxNumParticles);
 }
@@ -75,7 +80,8 @@ double ParticleSystem::vary(double value, double variance) {
 }
 
 ParticleColor ParticleSystem::vary(const ParticleColor& color, const ParticleColor& variance) {
-    return {vary(color.red, variance.red), vary(color.green, variance.green), vary(color.blue, variance.blue), vary(color.alpha, variance.alpha)};
+    return {vary(color.red, variance.red), vary(color.green, variance.green), vary(color.blue, variance.blue),
+            vary(color.alpha, variance.alpha)};
 }
 
 void ParticleSystem::emit(double seconds) {

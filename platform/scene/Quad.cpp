@@ -4,7 +4,8 @@
 
 namespace platform {
 
-Quad::Quad(double width, double height, Color color) : _vertices(quadOver({0, 0, width, height})), _size{width, height} {
+Quad::Quad(double width, double height, Color color)
+    : _vertices(quadOver({0, 0, width, height})), _size{width, height} {
     setColor(color);
 }
 

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-TiledImage::TiledImage(Ref<Texture> texture, double textureScale) : Image(std::move(texture)), _textureScale(textureScale) {
+TiledImage::TiledImage(Ref<Texture> texture, double textureScale)
+    : Image(std::move(texture)), _textureScale(textureScale) {
     _wraps = true;
     const Rectangle tile = Image::localBounds();
     resize(tile.width * textureScale, tile.height * textureScale);

@@ -28,7 +28,8 @@ void TouchProcessor::begin(const Change& change, DisplayObject& stage) {
     DisplayObject* target = stage.hitTest(stage.globalToLocal(change.position), true);
     if (!target) return;
     _touches.push_back({change.id, change.phase, change.position, change.position, target});
-    for (Sprite* node = target->parent(); node; node = node->parent()) _ancestors[change.id].emplace_back(node);
+    for (Sprite* node = target->parent(); node; node = node->parent())
+        _ancestors[change.id].emplace_back(node);
 }
 
 void TouchProcessor::send(const Change& change) {

@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-void gather(const DisplayObject& object, const Matrix& parentTransform, Rectangle clip, std::vector<DrawnText>& texts) {
+void gather(const DisplayObject& object, const Matrix& parentTransform, Rectangle clip,
+            std::vector<DrawnText>& texts) {
     if (!object.visible || !(object.alpha > 0)) return;
     const Matrix transform = object.transformationMatrix().then(parentTransform);
     for (DrawnText& drawn : object.ownTexts()) {

@@ -5,7 +5,8 @@
 namespace vorlax {
 
 CarouselArrow::CarouselArrow(Side side, double centreY, double arrowHeight)
-    : _upLook(sheetTexture("common", "carouselArrow.png")), _downLook(sheetTexture("common", "carouselArrowDown.png")) {
+    : _upLook(sheetTexture("common", "carouselArrow.png")),
+      _downLook(sheetTexture("common", "carouselArrowDown.png")) {
     const bool isLeft = side == Side::Left;
     const auto zone = add<Quad>(kZoneShare * _stageWidth, _stageHeight);
     zone->alpha = 0;

@@ -2,9 +2,9 @@
 
 #include "G.h"
 #include "components/EpisodeTickHolder.h"
+#include "components/Layout.h"
 #include "dataObjects/EpisodeDO.h"
 #include "stavel/managers/display/Sheets.h"
-#include "components/Layout.h"
 
 namespace vorlax {
 namespace {
@@ -27,7 +27,8 @@ EpisodeSkin::EpisodeSkin()
       tickHole(sheetTexture("common", "progressSlot.png")),
       tick(sheetTexture("common", "zudoruz.jpg")) {}
 
-EpisodeButton::EpisodeButton(const EpisodeDO& episodeDO, const EpisodeSkin& skin, double side, int season) : _side(side) {
+EpisodeButton::EpisodeButton(const EpisodeDO& episodeDO, const EpisodeSkin& skin, double side, int season)
+    : _side(side) {
     const bool isOnAir = episodeDO.isWithinADay();
     const bool awaitsPlay = isOnAir && episodeDO.ticks == EpisodeDO::kNeverBanked;
     const int number = episodeDO.id - (season - 1) * kEpisodesPerSeason;
@@ -44,7 +45,8 @@ EpisodeButton::EpisodeButton(const EpisodeDO& episodeDO, const EpisodeSkin& skin
     } else if (awaitsPlay) {
         addInvitation(number, heading->bounds().bottom(), skin.highlight);
     } else {
-        add<EpisodeTickHolder>(episodeDO.ticks, skin.tickHole, skin.tick)->setPosition(kHolesPlace * G::scaleFactor);
+        add<EpisodeTickHolder>(episodeDO.ticks, skin.tickHole, skin.tick)
+            ->setPosition(kHolesPlace * G::scaleFactor);
     }
 }
 
@@ -57,7 +59,8 @@ Ref<Image> EpisodeButton::addText(const std::string& text, double size) {
 
 void EpisodeButton::addAirDate(const EpisodeDO& episodeDO) {
     const std::tm date = episodeDO.date();
-    const auto text = addText(concat(date.tm_mday, "/", date.tm_mon + 1, "/", date.tm_year + 1900), kTextSize);
+    const auto text =
+        addText(concat(date.tm_mday, "/", date.tm_mon + 1, "/", date.tm_year + 1900), kTextSize);
     text->y = toInt32(_side - kDateMargin * G::scaleFactor - text->height());
 }
 

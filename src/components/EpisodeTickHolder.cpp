@@ -13,7 +13,8 @@ constexpr double kTickSide = 18;
 
 }  // namespace
 
-EpisodeTickHolder::EpisodeTickHolder(int numTicks, const Ref<Texture>& tickHoleTex, const Ref<Texture>& tickTex) {
+EpisodeTickHolder::EpisodeTickHolder(int numTicks, const Ref<Texture>& tickHoleTex,
+                                     const Ref<Texture>& tickTex) {
     for (int hole = 0; hole < kHoles; ++hole) addAtHole(hole, tickHoleTex, kHoleSide);
     for (int hole = 0; hole < std::min(numTicks, kHoles); ++hole) addAtHole(hole, tickTex, kTickSide);
 }

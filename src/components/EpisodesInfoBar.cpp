@@ -33,23 +33,27 @@ EpisodesInfoBar::EpisodesInfoBar(const Ref<Texture>& zudoruzTex, const Ref<Textu
     addCounter(half(_stageWidth), powerupTex, "Power-ups available", EpisodeManager::powerupCount());
 }
 
-void EpisodesInfoBar::addCounter(double left, const Ref<Texture>& picture, const std::string& label, int count) {
+void EpisodesInfoBar::addCounter(double left, const Ref<Texture>& picture, const std::string& label,
+                                 int count) {
     const auto counter = add<Sprite>();
     const auto icon = counter->add<Image>(picture);
     icon->smoothing = Smoothing::Trilinear;
     icon->scaleToHeight(kCounterHeight * _sf);
 
     const double textLeft = toInt32(icon->width() + kGap * _sf);
-    const auto caption = fittedText(label, kLabelSize, {textLeft, 0, half(_stageWidth) - textLeft - kGap * _sf, kLabelHeight * _sf});
+    const auto caption = fittedText(
+        label, kLabelSize, {textLeft, 0, half(_stageWidth) - textLeft - kGap * _sf, kLabelHeight * _sf});
     caption->format.hAlign = HAlign::Left;
     counter->addChild(caption);
 
-    const Rectangle box{textLeft, std::round(caption->height()), caption->textBounds().width, kBoxHeight * _sf};
+    const Rectangle box{textLeft, std::round(caption->height()), caption->textBounds().width,
+                        kBoxHeight * _sf};
     counter->addChild(panelImage("Holder2", box));
     const double padding = kCountPadding * _sf;
     counter->addChild(fittedText(std::to_string(count), kCountSize, box.inflated(-padding, -padding)));
 
-    counter->setPosition(left + centred(half(_stageWidth), box.right()), centred(kHeight * _sf, icon->height()));
+    counter->setPosition(left + centred(half(_stageWidth), box.right()),
+                         centred(kHeight * _sf, icon->height()));
 }
 
 }  // namespace vorlax

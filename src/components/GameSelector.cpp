@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "G.h"
+#include "components/Layout.h"
 #include "gpuStates/arcade/ArcadeRules.h"
 #include "gpuStates/arcade/Arcade_GameIntro.h"
 #include "managers/VorlaxisManager.h"
 #include "stavel/managers/display/Sheets.h"
 #include "stavel/managers/display/StateManagerGpu.h"
-#include "components/Layout.h"
 
 namespace vorlax {
 namespace {
@@ -49,11 +49,14 @@ GameSelector::GameSelector(Sprite& context, Ref<GameDO> gameDO, const TileSkin& 
 
     addLights(skin.notchLight, size.y, use);
 
-    const auto label = textImage(difficultyName(_gameDO->difficultyID()), {.size = kLabelSize / _sf, .color = isLocked ? kLockedColor : kOpenLabelColor});
+    const auto label =
+        textImage(difficultyName(_gameDO->difficultyID()),
+                  {.size = kLabelSize / _sf, .color = isLocked ? kLockedColor : kOpenLabelColor});
     label->setPosition(centred(size.x, label->width()), kLabelTop);
     _content->addChild(label);
 
-    const auto picture = _content->add<Image>(isLocked ? skin.padlock : sheetTexture("common", iconName(*_gameDO)));
+    const auto picture =
+        _content->add<Image>(isLocked ? skin.padlock : sheetTexture("common", iconName(*_gameDO)));
     if (isLocked) {
         picture->setColor(kLockedColor);
         picture->setScale(kPadlockScale);
@@ -81,7 +84,8 @@ std::string GameSelector::iconName(const GameDO& gameDO) {
     constexpr std::string_view kExtremePrefix = "70";
     std::string number = std::to_string(gameDO.id());
     const auto prefix = number.find(kExtremePrefix);
-    if (gameDO.worldID() == kExtremeWorldID && prefix != std::string::npos) number.erase(prefix, kExtremePrefix.size());
+    if (gameDO.worldID() == kExtremeWorldID && prefix != std::string::npos)
+        number.erase(prefix, kExtremePrefix.size());
     return concat("gameIcon", number, ".png");
 }
 
@@ -93,7 +97,8 @@ void GameSelector::addLights(const Ref<Texture>& light, double tileHeight, Use u
         image->name = "light";
         image->pivotX = half(light->width());
         image->pivotY = half(light->height());
-        image->setPosition(kLightOffsets[i] + Point{i * light->width() + image->pivotX, tileHeight + image->pivotY});
+        image->setPosition(kLightOffsets[i] +
+                           Point{i * light->width() + image->pivotX, tileHeight + image->pivotY});
         if (use != Use::Result) continue;
         image->setScale(0);
         tween(image, kLightPopSeconds).scale(1).delay(kFirstLightDelay + i * kLightInterval);
@@ -118,7 +123,8 @@ void GameSelector::onTouch(TouchEvent& event) {
 void GameSelector::choose() {
     if (_gameDO->locked()) {
         const int line = _gameDO->difficultyID() == GameDO::kMedium ? kNeedOneLightLine : kNeedTwoLightsLine;
-        return VorlaxisManager::showVorlaxi(&_context, VorlaxisManager::getRandomVorlaxi({line}), kRefusalSeconds, {}, {.justVisual = true});
+        return VorlaxisManager::showVorlaxi(&_context, VorlaxisManager::getRandomVorlaxi({line}),
+                                            kRefusalSeconds, {}, {.justVisual = true});
     }
     G::currentGame = _gameDO;
     StateManagerGpu::setState<Arcade_GameIntro>();

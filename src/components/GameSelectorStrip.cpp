@@ -2,11 +2,11 @@
 
 #include "G.h"
 #include "components/GameSelector.h"
+#include "components/Layout.h"
 #include "components/Pincer.h"
 #include "dataObjects/WorldDO.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "stavel/managers/display/Sheets.h"
-#include "components/Layout.h"
 
 namespace vorlax {
 namespace {
@@ -19,7 +19,8 @@ constexpr double kTileGap = 10;
 
 }  // namespace
 
-GameSelectorStrip::GameSelectorStrip(Sprite& context, const std::vector<Ref<GameDO>>& games, double stripWidth, double stripHeight, int columns, bool world7)
+GameSelectorStrip::GameSelectorStrip(Sprite& context, const std::vector<Ref<GameDO>>& games,
+                                     double stripWidth, double stripHeight, int columns, bool world7)
     : _stripHeight(stripHeight) {
     addChild(invisibleQuad({0, 0, stripWidth, stripHeight}));
 
@@ -56,7 +57,8 @@ double GameSelectorStrip::addTitle(const std::string& title) {
     return image->bounds().bottom();
 }
 
-void GameSelectorStrip::addTiles(Sprite& context, const std::vector<Ref<GameDO>>& games, int columns, double top, bool world7) {
+void GameSelectorStrip::addTiles(Sprite& context, const std::vector<Ref<GameDO>>& games, int columns,
+                                 double top, bool world7) {
     const TileSkin skin(G::currentWorld->id);
     const double gap = kTileGap * _sf;
     const double tileWidth = _list->width() / columns - (world7 ? gap : 0);

@@ -36,7 +36,8 @@ MainButtonClassic::MainButtonClassic(int frame, double width, double height, std
 }
 
 double MainButtonClassic::addOrnaments(double width, double height) {
-    classic::Picture ornament(SymbolAssetsManager::getBitmap("buttons", "ButtonAccent1" + G::scaleFactorString));
+    classic::Picture ornament(
+        SymbolAssetsManager::getBitmap("buttons", "ButtonAccent1" + G::scaleFactorString));
     ornament.scaleToHeight(kOrnamentShare * height);
     ornament.y = centred(height, ornament.height());
     addChild(ornament);

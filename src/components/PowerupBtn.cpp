@@ -54,7 +54,8 @@ void PowerupBtn::addBadge(Point centre, double side) {
     _countField = textField("", {.size = kCountSize, .shrinkToFit = true}, {0, 0, kCountShare * face, face});
     _countField->format.wordWrap = false;
     badge->addChild(_countField);
-    for (const auto& part : badge->children()) part->setPosition(centre - Point{part->width(), part->height()} / 2);
+    for (const auto& part : badge->children())
+        part->setPosition(centre - Point{part->width(), part->height()} / 2);
 }
 
 void PowerupBtn::onTouch(TouchEvent& event) {

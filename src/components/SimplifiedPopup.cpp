@@ -24,11 +24,13 @@ SimplifiedPopup::SimplifiedPopup() {
     alpha = 0;
     add<Quad>(_stageWidth, _stageHeight, 0x000000)->alpha = kBackingAlpha;
 
-    const auto panel = add<Image>(NineGridClassic::draw("Holder3", half(_stageWidth), kPanelShareOfHeight * _stageHeight));
+    const auto panel =
+        add<Image>(NineGridClassic::draw("Holder3", half(_stageWidth), kPanelShareOfHeight * _stageHeight));
     panel->setPosition(centred(_stageWidth, panel->width()), centred(_stageHeight, panel->height()));
 
     const double margin = kMargin * _sf;
-    const auto ok = make<MainButton>(*this, "OK", half(panel->width()), kButtonHeight * _sf, [this] { close(); });
+    const auto ok =
+        make<MainButton>(*this, "OK", half(panel->width()), kButtonHeight * _sf, [this] { close(); });
     ok->setPosition(centred(_stageWidth, ok->width()), panel->bounds().bottom() - margin - ok->height());
 
     const Point room{kTextShareOfWidth * panel->width(), panel->height() - ok->height() - 3 * margin};

@@ -24,7 +24,8 @@ TextBar::TextBar(const Ref<Image>& text) {
 }
 
 VorlaxTextBar::VorlaxTextBar(std::string text)
-    : TextBar(wrappedTextImage(std::move(text), kWrappedStyle, G::stageWidth - kWrapMargins * G::scaleFactor)) {
+    : TextBar(
+          wrappedTextImage(std::move(text), kWrappedStyle, G::stageWidth - kWrapMargins * G::scaleFactor)) {
     const auto backing = make<Quad>(width(), height(), 0x000000);
     backing->alpha = kBackingAlpha;
     addChildAt(backing, 0);

@@ -44,11 +44,13 @@ void VorlaxiPopup::show() {
 }
 
 double VorlaxiPopup::addWords(Sprite& content) {
-    const auto panel = content.add<Image>(NineGridClassic::draw("Holder1", _stageWidth - 2 * kMargin * _sf, kPanelHeight * _sf));
+    const auto panel = content.add<Image>(
+        NineGridClassic::draw("Holder1", _stageWidth - 2 * kMargin * _sf, kPanelHeight * _sf));
     panel->setPosition(centred(_stageWidth, panel->width()), -panel->height());
 
     const Point inset = kTextInset * _sf;
-    const auto words = content.add<TextField>(panel->width() - 2 * inset.x, panel->height() - 2 * inset.y, _line.text, G::font1Medium, kTextSize * _sf, 0xFFFFFF);
+    const auto words = content.add<TextField>(panel->width() - 2 * inset.x, panel->height() - 2 * inset.y,
+                                              _line.text, G::font1Medium, kTextSize * _sf, 0xFFFFFF);
     words->setPosition(panel->position() + inset);
     return panel->y;
 }

@@ -5,7 +5,8 @@
 
 namespace vorlax {
 
-/// The villain standing on a panel with his words. It stays empty until his picture has loaded, then fades in.
+/// The villain standing on a panel with his words. It stays empty until his picture has loaded, then fades
+/// in.
 class VorlaxiPopup : public StateGpu {
 public:
     static constexpr double kFadeSeconds = 1;

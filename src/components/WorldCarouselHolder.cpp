@@ -1,5 +1,6 @@
 #include "components/WorldCarouselHolder.h"
 
+#include "components/Layout.h"
 #include "components/ProgressBar.h"
 #include "dataObjects/WorldDO.h"
 #include "gpuStates/arcade/Arcade_WorldState.h"
@@ -8,7 +9,6 @@
 #include "res/GameAudio.h"
 #include "stavel/managers/display/Sheets.h"
 #include "stavel/managers/display/StateManagerGpu.h"
-#include "components/Layout.h"
 #include "utils/Xml.h"
 
 namespace vorlax {
@@ -44,7 +44,8 @@ void WorldCarouselHolder::changeWorld(const Ref<WorldDO>& worldDO) {
 
     const Rectangle inner = _frame->innerRect();
     const double margin = kMargin * _sf, gap = kGap * _sf;
-    const Rectangle title{margin - half(inner.width), inner.top() + gap, inner.width - 2 * margin, kTitleShareOfHeight * inner.height};
+    const Rectangle title{margin - half(inner.width), inner.top() + gap, inner.width - 2 * margin,
+                          kTitleShareOfHeight * inner.height};
     const Rectangle box{title.x, title.bottom() + gap, title.width, inner.bottom() - title.bottom() - margin};
     addTitle(title);
     isLocked() ? addPadlock(box) : addStars(box);
@@ -92,11 +93,13 @@ void WorldCarouselHolder::addStars(const Rectangle& box) {
     // Drawn at about the size at which it shows, which keeps it sharp on any stage.
     const auto count = textImage(concat(stars, "/", maxStars), {.size = countHeight / _sf});
     count->scaleToHeight(countHeight);
-    count->setPosition(box.right() - padding - count->width(), box.y + centred(box.height, count->height()) + _sf);
+    count->setPosition(box.right() - padding - count->width(),
+                       box.y + centred(box.height, count->height()) + _sf);
     _content->addChild(count);
 
     const double fraction = maxStars > 0 ? static_cast<double>(stars) / maxStars : 0;
-    const auto bar = _content->add<ProgressBar>(box.width - count->width() - 3 * padding, box.height - 2 * padding, _worldDO->color, fraction);
+    const auto bar = _content->add<ProgressBar>(box.width - count->width() - 3 * padding,
+                                                box.height - 2 * padding, _worldDO->color, fraction);
     bar->setPosition(box.x + padding, box.y + padding);
 }
 

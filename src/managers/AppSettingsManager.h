@@ -23,7 +23,8 @@ public:
     static SettingDO* getByID(std::string_view id);
 
     /// Flips the setting unless `init` is set, saves and applies it, and tells whether it is now on.
-    static bool toggleSetting(SettingDO& setting, const std::function<void()>& callback = {}, bool init = false);
+    static bool toggleSetting(SettingDO& setting, const std::function<void()>& callback = {},
+                              bool init = false);
     // For an unknown id these change nothing and give false.
     static bool toggleSettingByName(std::string_view id);
     static bool getToggleSettingByName(std::string_view id);

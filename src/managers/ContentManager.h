@@ -6,8 +6,8 @@
 
 namespace vorlax {
 
-/// Base of the managers of the loading chain. Each has a `load`, which ends in "complete" on `eventDispatcher`,
-/// perhaps before it returns; or in one line on stderr and "error".
+/// Base of the managers of the loading chain. Each has a `load`, which ends in "complete" on
+/// `eventDispatcher`, perhaps before it returns; or in one line on stderr and "error".
 template <class T>
 class ContentManager : public Manager<T> {
 public:

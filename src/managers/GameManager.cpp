@@ -64,7 +64,8 @@ Ref<GameDO> counterpartOf(const GameDO& game) {
 void unlockAfter(const GameDO& game) {
     const auto difficulties = GameManager::getWorld(game.worldID())->getDifficultiesByGameID(game.id());
     const int next = game.difficultyID();
-    if (next < 0 || next >= std::ssize(difficulties)) return trace("That was the last difficulty for that game");
+    if (next < 0 || next >= std::ssize(difficulties))
+        return trace("That was the last difficulty for that game");
     if (game.noStars() >= std::min(next, GameDO::kMaxStars)) difficulties[next]->setLocked(false);
 }
 

@@ -46,7 +46,10 @@ void SettingsManager::init(const std::string& loc) {
 
 void SettingsManager::load() {
     // Without these a later step would fail on the wrong file, or rebuild the catalogue without its scores.
-    self()._file->loadFor(self(), {"worlds", "final", "games", "episodes", "bugs", "powerups", "hints", "vorlaxis", "symbolAssets", "settings", "spritesheets"}, seedSettingsData);
+    self()._file->loadFor(self(),
+                          {"worlds", "final", "games", "episodes", "bugs", "powerups", "hints", "vorlaxis",
+                           "symbolAssets", "settings", "spritesheets"},
+                          seedSettingsData);
 }
 
 pugi::xml_node SettingsManager::xml() {

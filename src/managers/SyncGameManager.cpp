@@ -10,7 +10,9 @@ namespace vorlax {
 namespace {
 
 int countLevels(int result) {
-    const auto hasResult = [result](const Ref<GameDO>& level) { return level && level->syncPlayed == result; };
+    const auto hasResult = [result](const Ref<GameDO>& level) {
+        return level && level->syncPlayed == result;
+    };
     return static_cast<int>(std::ranges::count_if(SyncGameManager::games(), hasResult));
 }
 

@@ -19,7 +19,8 @@ VorlaxiDO VorlaxisManager::getRandomVorlaxi(const std::vector<int>& ids) {
     return {};
 }
 
-void VorlaxisManager::showVorlaxi(Arg<Sprite> context, const VorlaxiDO& vorlaxi, double time, Callback callbackFunction, VorlaxiStyle style) {
+void VorlaxisManager::showVorlaxi(Arg<Sprite> context, const VorlaxiDO& vorlaxi, double time,
+                                  Callback callbackFunction, VorlaxiStyle style) {
     const auto speak = [=, callback = std::move(callbackFunction)](Sprite* popup) {
         if (!style.justVisual) playVorlaxiVoice(vorlaxi);
         if (!style.permanent) {

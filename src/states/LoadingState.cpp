@@ -14,11 +14,11 @@
 #include "managers/PowerupManager.h"
 #include "managers/SettingsManager.h"
 #include "managers/VorlaxisManager.h"
-#include "stavel/managers/display/SpritesheetManager.h"
-#include "stavel/managers/display/SymbolAssetsManager.h"
 #include "platform/runtime/Runtime.h"
 #include "states/NUVOSplash.h"
+#include "stavel/managers/display/SpritesheetManager.h"
 #include "stavel/managers/display/StateManager.h"
+#include "stavel/managers/display/SymbolAssetsManager.h"
 
 namespace vorlax {
 namespace {

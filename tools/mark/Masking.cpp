@@ -32,12 +32,14 @@ Masking::Masking(double binHz, int binCount) : _level(binCount) {
 
 const std::vector<float>& Masking::next(std::span<const Complex> bins) {
     std::vector<double> powerBelow(_bands.back().last + 2);
-    for (std::size_t bin = 1; bin < powerBelow.size(); ++bin) powerBelow[bin] = powerBelow[bin - 1] + std::norm(bins[bin - 1]);
+    for (std::size_t bin = 1; bin < powerBelow.size(); ++bin)
+        powerBelow[bin] = powerBelow[bin - 1] + std::norm(bins[bin - 1]);
 
     float spread = 0;
     for (std::size_t bin = 0; bin < _bands.size(); ++bin) {
         const Band& band = _bands[bin];
-        const double smoothed = (powerBelow[band.last + 1] - powerBelow[band.first]) / (band.last + 1 - band.first);
+        const double smoothed =
+            (powerBelow[band.last + 1] - powerBelow[band.first]) / (band.last + 1 - band.first);
         spread = std::max(static_cast<float>(smoothed), spread * band.spread);
         float& level = _level[bin];
         level = std::clamp(spread, level * kFastestFall, std::max(level, spread * kOnset) * kFastestRise);

@@ -31,4 +31,4 @@ std::vector<Path> svgFilesIn(const Path& folder) {
     return files;
 }
 
-} // namespace packer
+}  // namespace packer

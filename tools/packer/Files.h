@@ -16,4 +16,4 @@ void writeFile(const Path& file, const std::string& contents);
 /// The SVG files of a folder, sorted so that every machine packs them alike.
 std::vector<Path> svgFilesIn(const Path& folder);
 
-} // namespace packer
+}  // namespace packer

@@ -13,7 +13,8 @@ bool overlap(const Box& a, const Box& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-/// Moves the box to the highest, then leftmost, free place that starts at an edge of the page or of another box.
+/// Moves the box to the highest, then leftmost, free place that starts at an edge of the page or of another
+/// box.
 void place(Box& box, const std::vector<Box>& placed, int pageWidth) {
     std::vector<int> rows = {0};
     for (const Box& other : placed) rows.push_back(other.y + other.height);
@@ -21,7 +22,8 @@ void place(Box& box, const std::vector<Box>& placed, int pageWidth) {
     for (const int row : rows) {
         box.y = row;
         for (box.x = 0; box.x + box.width <= pageWidth;) {
-            const auto obstacle = std::ranges::find_if(placed, [&](const Box& other) { return overlap(box, other); });
+            const auto obstacle =
+                std::ranges::find_if(placed, [&](const Box& other) { return overlap(box, other); });
             if (obstacle == placed.end()) return;
             box.x = obstacle->x + obstacle->width;
         }
@@ -41,7 +43,7 @@ Layout fillPage(const std::vector<Box>& boxes, const std::vector<size_t>& order,
     return layout;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Layout> layOut(const std::vector<Box>& boxes, int maxSide) {
     std::vector<size_t> tallestFirst(boxes.size());
@@ -60,4 +62,4 @@ std::optional<Layout> layOut(const std::vector<Box>& boxes, int maxSide) {
     return best;
 }
 
-} // namespace packer
+}  // namespace packer

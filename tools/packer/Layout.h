@@ -22,4 +22,4 @@ struct Layout {
 /// Places the boxes without overlap in as small an area as it can find; nothing if they do not fit `maxSide`.
 std::optional<Layout> layOut(const std::vector<Box>& boxes, int maxSide);
 
-} // namespace packer
+}  // namespace packer

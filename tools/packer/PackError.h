@@ -13,4 +13,4 @@ public:
         : std::runtime_error(source.string() + ": " + problem) {}
 };
 
-} // namespace packer
+}  // namespace packer

@@ -21,9 +21,10 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(release), relea
     throw PackError(drawing.source, error->message);
 }
 
-} // namespace
+}  // namespace
 
-Picture::Picture(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+Picture::Picture(int width, int height)
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
 void useOnlyFont(const Path& font) {
     const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
@@ -35,8 +36,8 @@ void useOnlyFont(const Path& font) {
 
 Picture render(const Drawing& drawing) {
     GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> svg(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error));
+    const Owned<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_data(
+        reinterpret_cast<const guint8*>(drawing.svg.data()), drawing.svg.size(), &error));
     if (!svg) fail(drawing, error);
 
     RsvgRectangle page{};
@@ -48,8 +49,8 @@ Picture render(const Drawing& drawing) {
 
     Picture picture(static_cast<int>(std::lround(page.width)), static_cast<int>(std::lround(page.height)));
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_ARGB32, picture.width, picture.height,
-        picture.width * static_cast<int>(sizeof(uint32_t))));
+        reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_ARGB32, picture.width,
+        picture.height, picture.width * static_cast<int>(sizeof(uint32_t))));
     const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
     if (rsvg_handle_render_document(svg.get(), context.get(), &page, &error) == FALSE) fail(drawing, error);
     cairo_surface_flush(surface.get());
@@ -85,4 +86,4 @@ void writePng(const Picture& picture, const Path& file) {
     }
 }
 
-} // namespace packer
+}  // namespace packer

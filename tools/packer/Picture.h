@@ -29,4 +29,4 @@ Picture render(const Drawing& drawing);
 
 void writePng(const Picture& picture, const Path& file);
 
-} // namespace packer
+}  // namespace packer

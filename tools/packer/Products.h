@@ -14,4 +14,4 @@ void writeSymbolLibrary(const std::vector<Drawing>& drawings, const Path& librar
 /// A C++ header that defines `constant` as the drawing's SVG.
 void writeHeader(const Drawing& drawing, const std::string& constant, const Path& header);
 
-} // namespace packer
+}  // namespace packer

@@ -88,7 +88,8 @@ public:
         document.save(out, "", pugi::format_raw | pugi::format_no_declaration);
         const std::string svg = out.str();
         if (const size_t at = svg.find("{{"); at != std::string::npos) {
-            throw PackError(_file, "no variant gives a value for " + svg.substr(at, svg.find('}', at) + 2 - at));
+            throw PackError(_file,
+                            "no variant gives a value for " + svg.substr(at, svg.find('}', at) + 2 - at));
         }
         return svg;
     }
@@ -133,7 +134,8 @@ private:
         const std::string path = reference.substr(0, hash);
         const std::string id = hash == std::string::npos ? "" : reference.substr(hash + 1);
         const Path target = path.empty() ? file : (file.parent_path() / path).lexically_normal();
-        if (!std::filesystem::is_regular_file(target)) throw PackError(file, "refers to the missing file " + path);
+        if (!std::filesystem::is_regular_file(target))
+            throw PackError(file, "refers to the missing file " + path);
 
         const pugi::xml_node root = load(target);
         const bool isWhole = id.empty() || id == root.attribute("id").value();
@@ -176,7 +178,7 @@ private:
     pugi::xml_node _defs;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Drawing> Sources::resolve(const Path& file) {
     const Path source = std::filesystem::absolute(file).lexically_normal();
@@ -200,4 +202,4 @@ std::vector<Drawing> Sources::resolveFolder(const Path& folder) {
     return drawings;
 }
 
-} // namespace packer
+}  // namespace packer

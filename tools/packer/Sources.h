@@ -28,4 +28,4 @@ private:
     std::set<Path> _filesRead;
 };
 
-} // namespace packer
+}  // namespace packer

@@ -64,7 +64,7 @@ int run(const std::vector<std::string>& arguments) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     try {

@@ -17,7 +17,8 @@ Chunk::Chunk(std::int64_t firstSample, std::vector<float> whitened)
     static const Interpolator interpolator;
     for (std::size_t i = 0; i < kCoarseDrifts.size(); ++i) {
         const double drift = kCoarseDrifts[i];
-        steadied[i] = drift == 0 ? samples : interpolator.read(samples, -drift * kChunkSize / 2, 1 + drift, kChunkSize);
+        steadied[i] =
+            drift == 0 ? samples : interpolator.read(samples, -drift * kChunkSize / 2, 1 + drift, kChunkSize);
     }
 }
 

@@ -44,12 +44,14 @@ float Interpolator::at(std::span<const float> samples, double position) const {
         }
     } else {
         const std::ptrdiff_t end = std::min(first + taps, std::ssize(samples));
-        for (auto i = std::max<std::ptrdiff_t>(first, 0); i < end; ++i) sums[0] += kernel[i - first] * samples[i];
+        for (auto i = std::max<std::ptrdiff_t>(first, 0); i < end; ++i)
+            sums[0] += kernel[i - first] * samples[i];
     }
     return sums[0] + sums[1] + sums[2] + sums[3];
 }
 
-std::vector<float> Interpolator::read(std::span<const float> samples, double first, double step, int count) const {
+std::vector<float> Interpolator::read(std::span<const float> samples, double first, double step,
+                                      int count) const {
     std::vector<float> readings(count);
     for (int i = 0; i < count; ++i) readings[i] = at(samples, first + i * step);
     return readings;

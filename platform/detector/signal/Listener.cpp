@@ -64,7 +64,8 @@ std::optional<Alignment> Listener::search() {
 void Listener::addToSearch(const Chunk& chunk) {
     std::vector<Spectrum> correlations;
     for (const auto& samples : chunk.steadied) {
-        correlations.push_back(Spectrum::of(layIntoBlock(samples, chunk.start)).correlatedWith(_code.pilot()));
+        correlations.push_back(
+            Spectrum::of(layIntoBlock(samples, chunk.start)).correlatedWith(_code.pilot()));
     }
     _search->steady.add(correlations);
     _search->moving.add(correlations);

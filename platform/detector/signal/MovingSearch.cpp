@@ -29,11 +29,13 @@ double deviationsAboveMean(const std::vector<float>& values, double value) {
 }
 
 /// Filters a chunk by its own direct sound and adds it to the one or two blocks that it lies in.
-void addToBlocks(std::map<std::int64_t, Spectrum>& blocks, std::span<const float> samples, std::int64_t position,
-                 const Spectrum& pilot) {
-    const Spectrum filter = directFilter(Spectrum::of(layIntoBlock(samples, position)).correlatedWith(pilot), 0);
+void addToBlocks(std::map<std::int64_t, Spectrum>& blocks, std::span<const float> samples,
+                 std::int64_t position, const Spectrum& pilot) {
+    const Spectrum filter =
+        directFilter(Spectrum::of(layIntoBlock(samples, position)).correlatedWith(pilot), 0);
     while (!samples.empty()) {
-        const auto count = std::min<std::ptrdiff_t>(std::ssize(samples), kBlockSize - wrap(position, kBlockSize));
+        const auto count =
+            std::min<std::ptrdiff_t>(std::ssize(samples), kBlockSize - wrap(position, kBlockSize));
         const Spectrum part = Spectrum::of(layIntoBlock(samples.first(count), position));
         blocks.try_emplace(blockOf(position), kBlockSize).first->second.add(part.correlatedWith(filter));
         samples = samples.subspan(count);
@@ -58,7 +60,8 @@ void MovingSearch::add(std::span<const Spectrum> correlations) {
             if (scoreFrom(offset) > scoreFrom(step.fromTap)) step.fromTap = offset;
         }
         for (std::size_t drift = 1; drift < powers.size(); ++drift) {
-            if (powers[drift][tap] > powers[step.coarseDrift][tap]) step.coarseDrift = static_cast<std::uint8_t>(drift);
+            if (powers[drift][tap] > powers[step.coarseDrift][tap])
+                step.coarseDrift = static_cast<std::uint8_t>(drift);
         }
         scores[tap] = kLeak * scoreFrom(step.fromTap) + powers[step.coarseDrift][tap];
     }
@@ -85,7 +88,8 @@ std::optional<Alignment> MovingSearch::find(const History& history) const {
     for (auto& [number, block] : blocksByNumber) blocks.push_back(std::move(block));
     const auto reading = decode(_code, blocks, kPilotStrength);
     if (!reading) return std::nullopt;
-    return Alignment{reading->contentId, 2 * lastTap + (blocksByNumber.rbegin()->first - reading->lastBlock) * kBlockSize};
+    return Alignment{reading->contentId,
+                     2 * lastTap + (blocksByNumber.rbegin()->first - reading->lastBlock) * kBlockSize};
 }
 
 }  // namespace mark

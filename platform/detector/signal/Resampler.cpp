@@ -12,7 +12,8 @@ Resampler::Resampler(int sampleRate)
 
 std::vector<float> Resampler::push(std::span<const float> samples) {
     // One wild sample from a faulty device would otherwise poison every running sum downstream.
-    for (const float sample : samples) _pending.push_back(std::isnan(sample) ? 0 : std::clamp(sample, -1.f, 1.f));
+    for (const float sample : samples)
+        _pending.push_back(std::isnan(sample) ? 0 : std::clamp(sample, -1.f, 1.f));
 
     std::vector<float> resampled;
     const auto last = static_cast<double>(std::ssize(_pending) - _interpolator.reach() - 1);

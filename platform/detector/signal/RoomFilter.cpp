@@ -42,7 +42,9 @@ Spectrum roomFilter(const Spectrum& response, int lag) {
     for (int tap = first; tap < end; ++tap) {
         const auto smoothed = static_cast<float>(nearby / (2 * kSmoothingReach));
         const float expected = powerAt(tap) > kDistinctArrival * smoothed ? powerAt(tap) : smoothed;
-        if (expected > noise) filter[wrap(tap, period)] = taps[wrap(tap, period)] * (1 - noise / expected) / static_cast<float>(period);
+        if (expected > noise)
+            filter[wrap(tap, period)] =
+                taps[wrap(tap, period)] * (1 - noise / expected) / static_cast<float>(period);
         nearby += powerAt(tap + kSmoothingReach) - powerAt(tap - kSmoothingReach);
     }
     return Spectrum::ofAnalytic(filter);

@@ -26,7 +26,8 @@ std::vector<Spectrum> alignedBlocks(const History& history, const DriftBank::Pea
         const auto fromPivot = static_cast<double>(block * kBlockSize + peak.lag - pivot);
         const double first = static_cast<double>(pivot - start) + fromPivot * (1 + peak.drift);
         const auto fade = static_cast<float>(std::pow(DriftBank::kLeak, lastBlock - block));
-        blocks.emplace_back(kBlockSize).add(Spectrum::of(interpolator.read(sound, first, 1 + peak.drift, kBlockSize)), fade);
+        blocks.emplace_back(kBlockSize)
+            .add(Spectrum::of(interpolator.read(sound, first, 1 + peak.drift, kBlockSize)), fade);
     }
     return blocks;
 }

@@ -49,7 +49,8 @@ Tracker::Tracker(const Code& code, Alignment alignment)
 bool Tracker::confirms(const Chunk& chunk) {
     const auto correlations = correlate(chunk);
     _room.delay(_drift * kChunkSize);
-    _evidence = std::max(0.f, _evidence + agreement(correlations[nearestCoarseDrift(_drift)], _room) - kDoubtPerChunk);
+    _evidence = std::max(
+        0.f, _evidence + agreement(correlations[nearestCoarseDrift(_drift)], _room) - kDoubtPerChunk);
     const auto isClear = [this](const Spectrum& correlation) { return hasClearPeak(correlation, _peakLag); };
     const bool isConfirmed = _evidence > kEnoughEvidence || std::ranges::any_of(correlations, isClear);
     if (isConfirmed) _evidence = 0;
@@ -66,8 +67,8 @@ bool Tracker::confirms(const Chunk& chunk) {
 std::vector<Spectrum> Tracker::correlate(const Chunk& chunk) const {
     // The chunk lies in the middle of a block's worth of reference, so no lag of interest wraps round.
     constexpr int kMargin = (kBlockSize - kChunkSize) / 2;
-    const Spectrum expected =
-        Spectrum::of(_code.dataPart(_alignment.contentId, chunk.start - _alignment.lag - kMargin, kBlockSize));
+    const Spectrum expected = Spectrum::of(
+        _code.dataPart(_alignment.contentId, chunk.start - _alignment.lag - kMargin, kBlockSize));
 
     std::vector<Spectrum> correlations;
     for (const auto& samples : chunk.steadied) {

@@ -12,7 +12,8 @@ constexpr double kGridCellSide = 9;
 
 }  // namespace
 
-AchievementsBar::AchievementsBar(ButtonBar& btnBar) : DragBarGpu(SymbolAssetsManager::getMC("buttons", "DragBar"), btnBar, "Achievements") {}
+AchievementsBar::AchievementsBar(ButtonBar& btnBar)
+    : DragBarGpu(SymbolAssetsManager::getMC("buttons", "DragBar"), btnBar, "Achievements") {}
 
 void AchievementsBar::onReady() {
     DragBarGpu::onReady();

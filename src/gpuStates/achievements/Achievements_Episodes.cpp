@@ -4,10 +4,10 @@
 
 #include "G.h"
 #include "components/EpisodesInfoBar.h"
+#include "components/Layout.h"
 #include "managers/EpisodeManager.h"
 #include "platform/widgets/ScrollContainer.h"
 #include "stavel/managers/display/Sheets.h"
-#include "components/Layout.h"
 
 namespace vorlax {
 namespace {
@@ -25,7 +25,8 @@ Achievements_Episodes::Achievements_Episodes(double maxHeight) {
     list->hasElasticEdges = false;
     Sprite& page = list->content();
 
-    double bottom = page.add<EpisodesInfoBar>(_skin.tick, sheetTexture("common", "zudoruz_powerup.jpg"))->height();
+    double bottom =
+        page.add<EpisodesInfoBar>(_skin.tick, sheetTexture("common", "zudoruz_powerup.jpg"))->height();
     bottom = addCards(page, 1, addTitle(page, 1, bottom + kGapAboveFirstSeries * _sf));
     bottom = addCards(page, 2, addTitle(page, 2, bottom + kGapBetweenSeries * _sf));
 
@@ -53,7 +54,8 @@ double Achievements_Episodes::addCards(Sprite& page, int season, double top) con
     for (int k = 0; k < EpisodeButton::kEpisodesPerSeason && first + k < std::ssize(episodes); ++k) {
         const int column = k % columns, row = k / columns;
         const auto card = page.add<EpisodeButton>(episodes[first + k], _skin, side, season);
-        card->setPosition(G::hMargin + column * (side + columnGap), toInt32(top) + half(G::vMargin) + row * (side + half(columnGap)));
+        card->setPosition(G::hMargin + column * (side + columnGap),
+                          toInt32(top) + half(G::vMargin) + row * (side + half(columnGap)));
         card->flatten();
         bottom = card->y + side;
     }

@@ -39,8 +39,11 @@ Arcade_WorldCarousel::Arcade_WorldCarousel() {
     _cardSize = Point{_stageWidth, _stageHeight} * WorldCarouselHolder::kScale;
     _cardPlace = Point(half(_stageWidth), _btnBar->bounds().bottom());
     const auto addArrow = [this](CarouselArrow::Side side, Step direction) {
-        const auto arrow = _content->add<CarouselArrow>(side, _cardPlace.y + half(_cardSize.y), kArrowShareOfCard * _cardSize.y);
-        arrow->addEventListener<TouchEvent>(TouchEvent::TOUCH, this, [this, &arrow = *arrow, direction](TouchEvent& event) { onArrowTouch(event, arrow, direction); });
+        const auto arrow = _content->add<CarouselArrow>(side, _cardPlace.y + half(_cardSize.y),
+                                                        kArrowShareOfCard * _cardSize.y);
+        arrow->addEventListener<TouchEvent>(
+            TouchEvent::TOUCH, this,
+            [this, &arrow = *arrow, direction](TouchEvent& event) { onArrowTouch(event, arrow, direction); });
         return arrow;
     };
     _leftArrow = addArrow(CarouselArrow::Side::Left, Previous);
@@ -55,7 +58,8 @@ void Arcade_WorldCarousel::onReady() {
     VorlaxState::onReady();
     OrbekManager::removeOrbek();
     if (std::exchange(G::carouselFromMain, false)) {
-        VorlaxisManager::showVorlaxi(this, VorlaxisManager::getRandomVorlaxi({kWelcomeLine}), kWelcomeSeconds, [this] { animIn(); });
+        VorlaxisManager::showVorlaxi(this, VorlaxisManager::getRandomVorlaxi({kWelcomeLine}), kWelcomeSeconds,
+                                     [this] { animIn(); });
     } else {
         delayedCall(kArrivalDelay, this, [this] { animIn(); });
     }

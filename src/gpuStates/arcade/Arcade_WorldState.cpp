@@ -55,7 +55,9 @@ void Arcade_WorldState::addGameStrips() {
 }
 
 void Arcade_WorldState::addExtremeStrip() {
-    const auto strip = _content->add<GameSelectorStrip>(*this, G::currentWorld->games, _usableArea.width, _usableArea.height - kGap * _sf, kExtremeColumns, true);
+    const auto strip =
+        _content->add<GameSelectorStrip>(*this, G::currentWorld->games, _usableArea.width,
+                                         _usableArea.height - kGap * _sf, kExtremeColumns, true);
     strip->setPosition(_usableArea.x, _usableArea.y);
     strip->openPincers(kOpeningSeconds, kFirstOpeningDelay);
 }

@@ -38,7 +38,8 @@ TEST_F(AchievementsTest, ShowsTheCountersAndTheThreeLooksOfACard) {
     episodes[19].ticks = 6;
     showBar();
 
-    EXPECT_THAT(textsOf(*app.find<EpisodesInfoBar>()), ElementsAre("Zudoruzes earned", "4", "Power-ups available", "2"));
+    EXPECT_THAT(textsOf(*app.find<EpisodesInfoBar>()),
+                ElementsAre("Zudoruzes earned", "4", "Power-ups available", "2"));
     const auto cards = app.findAll<EpisodeButton>();
     ASSERT_EQ(cards.size(), 20U);
     EXPECT_THAT(textsOf(*cards[0]), ElementsAre("EPISODE 1"));

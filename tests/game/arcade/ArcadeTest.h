@@ -28,7 +28,9 @@ protected:
         StateManagerGpu::setState<Screen>();
     }
 
-    static Ref<GameDO> game(int id, int difficulty) { return GameManager::getGameByIdAndDifficulty(id, difficulty); }
+    static Ref<GameDO> game(int id, int difficulty) {
+        return GameManager::getGameByIdAndDifficulty(id, difficulty);
+    }
 
     GameSelector& tileOf(int id, int difficulty) {
         for (GameSelector* tile : app.findAll<GameSelector>()) {
@@ -38,7 +40,9 @@ protected:
     }
 
     static int lightsOn(GameSelector& tile) {
-        const auto isLit = [](const DisplayObject* node) { return node->name == "light" && node->scaleX == 1; };
+        const auto isLit = [](const DisplayObject* node) {
+            return node->name == "light" && node->scaleX == 1;
+        };
         return static_cast<int>(std::ranges::count_if(nodesBelow(tile), isLit));
     }
 
@@ -48,7 +52,8 @@ protected:
     }
 
     AbstractGame& untilPlaying() {
-        if (!app.until([this] { return runningGame() != nullptr; })) throw std::runtime_error("no game began");
+        if (!app.until([this] { return runningGame() != nullptr; }))
+            throw std::runtime_error("no game began");
         return *runningGame();
     }
 

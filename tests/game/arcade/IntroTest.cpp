@@ -88,7 +88,8 @@ TEST_F(IntroTest, TheExplanationShowsOnceEver) {
 
 TEST_F(IntroTest, ThePicturesShowOnlyWhenTheSheetHasThemAll) {
     const auto picturesOf = [this](const char* initClass, int frames) {
-        introduce(make<GameDO>(GameDO::Fields{.worldID = 5, .initClass = initClass, .instructionFrames = frames}));
+        introduce(
+            make<GameDO>(GameDO::Fields{.worldID = 5, .initClass = initClass, .instructionFrames = frames}));
         app.wait(0.2);
         const MovieClip* clip = app.find<MovieClip>();
         return clip ? clip->numFrames() : 0;

@@ -60,7 +60,8 @@ TEST_F(JourneyTest, LapsByTouchLeaveNothingBehind) {
         ASSERT_NO_FATAL_FAILURE(runLap());
         EXPECT_EQ(liveCounts, afterFirstLap) << "lap " << lap;
     }
-    EXPECT_THAT(SoundManager::playingSounds(), testing::ElementsAre(GameAudio::getAudioURL(GameAudio::MainMusic)));
+    EXPECT_THAT(SoundManager::playingSounds(),
+                testing::ElementsAre(GameAudio::getAudioURL(GameAudio::MainMusic)));
     EXPECT_THAT(app.errors(), testing::IsEmpty());
 }
 

@@ -44,7 +44,8 @@ TEST_F(RunnerTest, TheClockEndsAGameThatNobodyPlays) {
     EXPECT_FALSE(app.findNamed("PAUSE_BTN"));
     untilButtons();
     EXPECT_TRUE(app.hasText("Your Score : 0"));
-    EXPECT_THAT(SoundManager::playingSounds(), testing::ElementsAre(GameAudio::getAudioURL(GameAudio::ResultMusic2)));
+    EXPECT_THAT(SoundManager::playingSounds(),
+                testing::ElementsAre(GameAudio::getAudioURL(GameAudio::ResultMusic2)));
 }
 
 TEST_F(RunnerTest, AWinScoresTheTimeLeftOrItsOwnScoreButNeverNothing) {
@@ -89,7 +90,8 @@ TEST_F(RunnerTest, PauseWhileLoadingBuildsNoGame) {
     app.tapNamed("PAUSE_BTN");
     EXPECT_FALSE(app.until([&] { return bot.runningGame() != nullptr; }, 2));
     EXPECT_EQ(app.screen(), "Arcade_WorldState");
-    for (const char* sheet : {"world1", "game11", "bugsAll"}) EXPECT_FALSE(SpritesheetManager::isLoaded(sheet)) << sheet;
+    for (const char* sheet : {"world1", "game11", "bugsAll"})
+        EXPECT_FALSE(SpritesheetManager::isLoaded(sheet)) << sheet;
 }
 
 TEST_F(RunnerTest, PauseDuringTheFadeCancelsTheResultsButKeepsTheScore) {
@@ -103,7 +105,8 @@ TEST_F(RunnerTest, PauseDuringTheFadeCancelsTheResultsButKeepsTheScore) {
 
 TEST_F(RunnerTest, TheFirstWayOutOfTheResultsWins) {
     const auto place = [this](std::string_view target) {
-        return target == "HOME_BTN" ? showingBounds(*app.findNamed(target)).centre() : app.findText(target)->centre();
+        return target == "HOME_BTN" ? showingBounds(*app.findNamed(target)).centre()
+                                    : app.findText(target)->centre();
     };
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"Replay", "Continue", "GameStarterState"},
@@ -131,9 +134,11 @@ TEST_F(RunnerTest, AScreenChangeFromOutsideReleasesTheGame) {
 }
 
 TEST_F(RunnerTest, AnUnknownClassOrSheetIsOneErrorAndTheWorldScreen) {
-    for (const auto& [initClass, sheets] : {std::pair{"Nonsense", "game11"}, {"Game11Catapult", "game11,Nonsense"}}) {
+    for (const auto& [initClass, sheets] :
+         {std::pair{"Nonsense", "game11"}, {"Game11Catapult", "game11,Nonsense"}}) {
         const std::size_t errorsBefore = app.errors().size();
-        G::currentGame = make<GameDO>(GameDO::Fields{.worldID = 1, .id = 1, .initClass = initClass, .spritesheets = sheets, .difficultyID = 1});
+        G::currentGame = make<GameDO>(GameDO::Fields{
+            .worldID = 1, .id = 1, .initClass = initClass, .spritesheets = sheets, .difficultyID = 1});
         open<GameStarterState>();
         expectOneSwitchTo("Arcade_WorldState");
         ASSERT_EQ(app.errors().size(), errorsBefore + 1);

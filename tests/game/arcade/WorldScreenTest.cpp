@@ -35,14 +35,16 @@ TEST_F(WorldScreenTest, EveryArcadeDifficultyHasATileAndTheLastIsInReach) {
 }
 
 TEST_F(WorldScreenTest, AGameWithoutAnArcadeDifficultyGetsNoStrip) {
-    std::erase_if(GameManager::getWorld(1)->games, [](const auto& each) { return each->id() == 2 && !each->tv(); });
+    std::erase_if(GameManager::getWorld(1)->games,
+                  [](const auto& each) { return each->id() == 2 && !each->tv(); });
     openStrips(1);
     EXPECT_EQ(app.findAll<GameSelectorStrip>().size(), 3U);
     EXPECT_FALSE(app.hasText("Voviru Dudu"));
 }
 
 TEST_F(WorldScreenTest, ALockedTileSaysWhatIsMissing) {
-    for (const auto& [difficulty, refusal] : {std::pair{GameDO::kMedium, "one light"}, {GameDO::kHard, "two lights"}}) {
+    for (const auto& [difficulty, refusal] :
+         {std::pair{GameDO::kMedium, "one light"}, {GameDO::kHard, "two lights"}}) {
         openStrips(1);
         GameSelector& tile = tileOf(1, difficulty);
         if (difficulty == GameDO::kHard) scrollDown({tile.getBounds(nullptr).centre().x, 200});
@@ -53,10 +55,13 @@ TEST_F(WorldScreenTest, ALockedTileSaysWhatIsMissing) {
 }
 
 TEST(GameSelectorTest, NamesDifficultiesAndIcons) {
-    for (const auto& [id, name] : {std::pair{0, ""}, {1, "Easy"}, {2, "Medium"}, {3, "Hard"}, {1017, "Hard"}, {99, "Extreme"}})
+    for (const auto& [id, name] :
+         {std::pair{0, ""}, {1, "Easy"}, {2, "Medium"}, {3, "Hard"}, {1017, "Hard"}, {99, "Extreme"}})
         EXPECT_EQ(GameSelector::difficultyName(id), name);
-    for (const auto& [world, id, icon] : {std::tuple{7, 701, 1}, {7, 7010, 10}, {7, 7020, 20}, {6, 20, 20}, {6, 70, 70}})
-        EXPECT_EQ(GameSelector::iconName(GameDO({.worldID = world, .id = id})), concat("gameIcon", icon, ".png"));
+    for (const auto& [world, id, icon] :
+         {std::tuple{7, 701, 1}, {7, 7010, 10}, {7, 7020, 20}, {6, 20, 20}, {6, 70, 70}})
+        EXPECT_EQ(GameSelector::iconName(GameDO({.worldID = world, .id = id})),
+                  concat("gameIcon", icon, ".png"));
 }
 
 }  // namespace

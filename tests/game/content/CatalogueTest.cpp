@@ -1,6 +1,6 @@
-#include "tests/game/content/ContentApp.h"
-#include "managers/BugsManager.h"
 #include <cmath>
+#include "managers/BugsManager.h"
+#include "tests/game/content/ContentApp.h"
 
 namespace vorlax {
 namespace {
@@ -10,8 +10,13 @@ using platform::Ref;
 
 TEST(Catalogue, StarsAreTheHighestThresholdReached) {
     const std::tuple<const char*, int, int> cases[] = {
-        {"0001,2500,4000", 0, 0}, {"0001,2500,4000", 2499, 1}, {"0001,2500,4000", 2500, 2},
-        {"0001,2500,4000", 4000, 3}, {"900,x,5", 5, 3}, {"1,x", 5, 1}, {"", 0, 1},
+        {"0001,2500,4000", 0, 0},
+        {"0001,2500,4000", 2499, 1},
+        {"0001,2500,4000", 2500, 2},
+        {"0001,2500,4000", 4000, 3},
+        {"900,x,5", 5, 3},
+        {"1,x", 5, 1},
+        {"", 0, 1},
     };
     for (const auto& [thresholds, score, stars] : cases)
         EXPECT_EQ(GameDO({.starScores = thresholds}).starsFor(score), stars) << thresholds << " " << score;

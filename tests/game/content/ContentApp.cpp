@@ -30,7 +30,8 @@ void ContentApp::restart() {
 }
 
 void ContentApp::loadContent() {
-    until([this] { return G::tf.find("VorlaxisManager Loaded") != G::tf.npos || runtime().exitStatus() != 0; });
+    until(
+        [this] { return G::tf.find("VorlaxisManager Loaded") != G::tf.npos || runtime().exitStatus() != 0; });
 }
 
 }  // namespace vorlax

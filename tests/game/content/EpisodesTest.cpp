@@ -1,8 +1,8 @@
-#include "tests/game/content/ContentApp.h"
+#include <filesystem>
 #include "managers/EpisodeManager.h"
 #include "managers/SyncGameManager.h"
 #include "platform/core/Clock.h"
-#include <filesystem>
+#include "tests/game/content/ContentApp.h"
 
 namespace vorlax {
 namespace {
@@ -19,7 +19,8 @@ EpisodeDO& episode() {
 void winFinalWith(int levelsWon) {
     SyncGameManager::reset();
     SyncGameManager::init(kSlide);
-    for (int level = 1; level <= levelsWon; ++level) SyncGameManager::getGameDOByNo(level)->syncPlayed = GameDO::kWon;
+    for (int level = 1; level <= levelsWon; ++level)
+        SyncGameManager::getGameDOByNo(level)->syncPlayed = GameDO::kWon;
     SyncGameManager::updateScore();
 }
 
@@ -97,7 +98,8 @@ TEST(Episodes, OnlyANewVersionReplacesTheScheduleAndItSparesTheCounters) {
 
 TEST(Episodes, EveryStartRestoresTheTimelines) {
     const Package package;
-    for (const char* name : {"16.xml", "17.xml", ".hidden"}) package.write(concat("watermarkFiles/", name), name);
+    for (const char* name : {"16.xml", "17.xml", ".hidden"})
+        package.write(concat("watermarkFiles/", name), name);
     ContentApp app(package);
     std::filesystem::remove(storagePath("watermarkFiles/16.xml"));
     writeFile(storagePath("watermarkFiles/17.xml"), "changed");

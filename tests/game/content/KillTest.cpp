@@ -1,10 +1,10 @@
-#include "tests/game/content/ContentApp.h"
-#include "managers/EpisodeManager.h"
-#include "managers/SyncGameManager.h"
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include "managers/EpisodeManager.h"
+#include "managers/SyncGameManager.h"
+#include "tests/game/content/ContentApp.h"
 
 namespace vorlax {
 namespace {

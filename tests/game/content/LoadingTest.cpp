@@ -1,4 +1,4 @@
-#include "tests/game/content/ContentApp.h"
+#include <set>
 #include "G.h"
 #include "managers/AppSettingsManager.h"
 #include "managers/BugsManager.h"
@@ -8,7 +8,7 @@
 #include "managers/SettingsManager.h"
 #include "managers/VorlaxisManager.h"
 #include "platform/sound/SoundManager.h"
-#include <set>
+#include "tests/game/content/ContentApp.h"
 
 namespace vorlax {
 namespace {
@@ -19,8 +19,11 @@ TEST(Loading, RunsItsStepsInOrder) {
     TestApp app;
     app.finishLoading();
     std::string expected;
-    for (const std::string_view step : {"KILLSWITCH", "NOT_ON_TV", "Settings", "AppSettings", "Games", "Powerups", "Episodes", "Bugs", "Hints", "VorlaxisManager", "Symbol Assets", "Spritesheets"})
-        expected += concat(step == "Settings" ? "\n Loc - xml/settings.xml" : "", "\n[ LoadingState ] ", step, " Loaded");
+    for (const std::string_view step :
+         {"KILLSWITCH", "NOT_ON_TV", "Settings", "AppSettings", "Games", "Powerups", "Episodes", "Bugs",
+          "Hints", "VorlaxisManager", "Symbol Assets", "Spritesheets"})
+        expected += concat(step == "Settings" ? "\n Loc - xml/settings.xml" : "", "\n[ LoadingState ] ", step,
+                           " Loaded");
     EXPECT_EQ(G::tf, expected);
     EXPECT_THAT(app.errors(), IsEmpty());
 }
@@ -92,7 +95,8 @@ TEST(Loading, OnlyPowerupsAndVillainLinesFollowAChangedFile) {
 TEST(Loading, AStoredValueOfTheWrongShapeCountsAsAbsent) {
     ContentApp app;
     const Json fresh = Store::data();
-    for (const Json& junk : {Json("text"), Json(2.5), Json(1LL << 40), Json::array({1}), Json{{"1", {{"id", "x"}, {"games", {7}}}}}}) {
+    for (const Json& junk : {Json("text"), Json(2.5), Json(1LL << 40), Json::array({1}),
+                             Json{{"1", {{"id", "x"}, {"games", {7}}}}}}) {
         for (Json& value : Store::data()) value = junk;
         Store::flush();
         app.restart();
@@ -138,7 +142,8 @@ TEST(Settings, MuteIsSavedAtOnceAndOutlastsFocusAndRestarts) {
     EXPECT_TRUE(SoundManager::isMuted());
     EXPECT_TRUE(AppSettingsManager::getToggleSettingByName("vibrate"));
     bool mutedInCallback = true;
-    EXPECT_TRUE(AppSettingsManager::toggleSetting(*AppSettingsManager::getByID("mute"), [&] { mutedInCallback = SoundManager::isMuted(); }));
+    EXPECT_TRUE(AppSettingsManager::toggleSetting(*AppSettingsManager::getByID("mute"),
+                                                  [&] { mutedInCallback = SoundManager::isMuted(); }));
     EXPECT_FALSE(mutedInCallback);
 }
 
@@ -160,7 +165,8 @@ TEST(Hints, ARandomOneAvoidsTheGivenOneAndLeavesTheOrder) {
     package.write("xml/hints.xml", "<xml><hints><hint id='1'/><hint id='2'/><hint id='3'/></hints></xml>");
     ContentApp app(package);
     std::set<int> drawn;
-    for (int draw = 0; draw < 30; ++draw) drawn.insert(HintsManager::getRandomHint(&HintsManager::hints()[0])->id);
+    for (int draw = 0; draw < 30; ++draw)
+        drawn.insert(HintsManager::getRandomHint(&HintsManager::hints()[0])->id);
     EXPECT_THAT(drawn, ElementsAre(2, 3));
     EXPECT_TRUE(std::ranges::is_sorted(HintsManager::hints(), {}, &HintDO::id));
 }

@@ -1,4 +1,4 @@
-#include "tests/game/content/ContentApp.h"
+#include <set>
 #include "G.h"
 #include "managers/EpisodeManager.h"
 #include "managers/HintsManager.h"
@@ -9,8 +9,8 @@
 #include "platform/text/Text.h"
 #include "res/GameAudio.h"
 #include "stavel/managers/display/SpritesheetManager.h"
+#include "tests/game/content/ContentApp.h"
 #include "utils/Xml.h"
-#include <set>
 
 namespace vorlax {
 namespace {
@@ -19,7 +19,8 @@ using namespace testing;
 using platform::Ref;
 
 std::string frameTable(std::string_view sheet) {
-    return readFile(applicationPath(textAttribute(SpritesheetManager::entries(sheet)[0].child("json"), "loc")));
+    return readFile(
+        applicationPath(textAttribute(SpritesheetManager::entries(sheet)[0].child("json"), "loc")));
 }
 
 TEST(PackagedData, EveryDifficultyHasWhatItsHostsAskFor) {
@@ -43,7 +44,8 @@ TEST(PackagedData, EveryDifficultyHasWhatItsHostsAskFor) {
     const std::string pictures = frameTable("instructions");
     for (const Ref<GameDO>& record : records) {
         SCOPED_TRACE(concat(record->id(), "/", record->difficultyID()));
-        const std::string shown = record->initClass().starts_with("Game5") ? "Game51AirHockey" : record->initClass();
+        const std::string shown =
+            record->initClass().starts_with("Game5") ? "Game51AirHockey" : record->initClass();
         EXPECT_NE(pictures.find(concat(shown, "_", record->instructionFrames(), ".png")), pictures.npos);
         EXPECT_NO_THROW(SpritesheetManager::entries(record->spritesheets()));
         EXPECT_THAT(record->instructions(), Not(IsEmpty()));
@@ -74,14 +76,16 @@ TEST(PackagedData, EveryPictureAndVoiceExistsAndEveryLineFitsItsPanel) {
     for (const pugi::xpath_node& part : SettingsManager::xml().select_nodes("spritesheets/*/*"))
         EXPECT_PRED1(pathExists, applicationPath(textAttribute(part.node(), "loc")));
     const std::string hints = frameTable("hints");
-    for (const HintDO& hint : HintsManager::hints()) EXPECT_NE(hints.find(hint.imgName), hints.npos) << hint.id;
+    for (const HintDO& hint : HintsManager::hints())
+        EXPECT_NE(hints.find(hint.imgName), hints.npos) << hint.id;
 
     const std::string poses = frameTable("vorlaxis");
     EXPECT_EQ(VorlaxisManager::vorlaxis().size(), 46u);
     for (const VorlaxiDO& line : VorlaxisManager::vorlaxis()) {
         EXPECT_NE(poses.find(line.imgName), poses.npos) << line.id;
         EXPECT_NE(GameAudio::byName(line.mp3), Sound()) << line.id;
-        EXPECT_LE(measureText(line.text, {.font = G::font1Medium, .size = 14}, 420, 50).height, 50) << line.id;
+        EXPECT_LE(measureText(line.text, {.font = G::font1Medium, .size = 14}, 420, 50).height, 50)
+            << line.id;
     }
 }
 

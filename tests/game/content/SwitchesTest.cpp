@@ -1,8 +1,8 @@
-#include "tests/game/content/ContentApp.h"
 #include "G.h"
 #include "managers/KillswitchManager.h"
 #include "managers/NotOnTVManager.h"
 #include "platform/core/Clock.h"
+#include "tests/game/content/ContentApp.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -23,7 +23,9 @@ protected:
         return {concat("<any><killswitch kill='", kill, "'/><notOnTV kill='", notOnTV, "'/></any>")};
     }
 
-    static std::pair<bool, bool> flags() { return {KillswitchManager::KILL_APP(), NotOnTVManager::KILL_PLAY_ALONG()}; }
+    static std::pair<bool, bool> flags() {
+        return {KillswitchManager::KILL_APP(), NotOnTVManager::KILL_PLAY_ALONG()};
+    }
 
     Reply _reply = answer("1", "1");
     LoopbackServer _server{[this](const LoopbackServer::Request&) { return _reply; }};
@@ -50,7 +52,9 @@ TEST_F(Switches, FollowTheirFiles) {
 TEST_F(Switches, AFailedFetchLeavesTheStoredValueAndNeverLogsTheKey) {
     ContentApp app({.beforeStart = [] { Log::setVerbose(true); }});
     const std::string cleared = answer("0", "0").body;
-    const Reply failures[] = {{"\x01\xff garbage"}, {""}, {"Sign in <br/> first"}, {"<any><killswitch kill='0'/>"}, {cleared, 503}, {cleared + std::string(64 * 1024, ' ')}};
+    const Reply failures[] = {{"\x01\xff garbage"},    {""},
+                              {"Sign in <br/> first"}, {"<any><killswitch kill='0'/>"},
+                              {cleared, 503},          {cleared + std::string(64 * 1024, ' ')}};
     for (const Reply& failure : failures) {
         _reply = failure;
         app.restart();

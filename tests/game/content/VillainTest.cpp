@@ -1,10 +1,10 @@
-#include "tests/game/content/ContentApp.h"
 #include "components/VorlaxiPopup.h"
 #include "managers/VorlaxisManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/sound/SoundManager.h"
 #include "stavel/managers/display/SpritesheetManager.h"
+#include "tests/game/content/ContentApp.h"
 
 namespace vorlax {
 namespace {
@@ -15,12 +15,15 @@ using platform::Ref;
 class Villain : public Test {
 protected:
     void show(int id, double time, VorlaxiStyle style = {}) {
-        VorlaxisManager::showVorlaxi(_screen, line(id), time, [this] { ++_callbacks; }, style);
+        VorlaxisManager::showVorlaxi(
+            _screen, line(id), time, [this] { ++_callbacks; }, style);
     }
 
     static VorlaxiDO line(int id) { return VorlaxisManager::getRandomVorlaxi({id}); }
 
-    static bool isSpeaking() { return Value(SoundManager::playingSounds(), Contains(HasSubstr("vorlaxis/"))); }
+    static bool isSpeaking() {
+        return Value(SoundManager::playingSounds(), Contains(HasSubstr("vorlaxis/")));
+    }
 
     TestApp _app{{.width = 480, .height = 320, .dpi = 163}};
     Stage& _stage = _app.emptyStage();

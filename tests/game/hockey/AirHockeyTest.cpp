@@ -7,7 +7,8 @@
 namespace vorlax {
 namespace {
 
-constexpr const char* kVariants[] = {"Game51AirHockey", "Game52AirHockey", "Game53AirHockey", "Game54AirHockey"};
+constexpr const char* kVariants[] = {"Game51AirHockey", "Game52AirHockey", "Game53AirHockey",
+                                     "Game54AirHockey"};
 
 /// Sends the ball straight down from a point, once it is in play.
 void dropBall(TestApp& app, const HockeyGame& game, Point from) {
@@ -33,10 +34,16 @@ TEST(AirHockey, TheScoreSaysHowManyLivesWereKept) {
         int lives, loss, hits, score;
     };
     TestApp app;
-    for (const Case& c : {Case{10, 1, 0, 6000}, {10, 1, 5, 3000}, {10, 1, 6, 1000}, {9, 1, 5, 3000},
-                          {10, 3, 4, 0}, {2, 1, 2, 0}, {2, 0, 2, 6000}}) {
+    for (const Case& c : {Case{10, 1, 0, 6000},
+                          {10, 1, 5, 3000},
+                          {10, 1, 6, 1000},
+                          {9, 1, 5, 3000},
+                          {10, 3, 4, 0},
+                          {2, 1, 2, 0},
+                          {2, 0, 2, 6000}}) {
         SCOPED_TRACE(concat(c.lives, " lives, ", c.hits, " hits of ", c.loss));
-        GameTrial trial(app, "Game53AirHockey", {{"lives", c.lives}, {"collision_loss", c.loss}, {"total_bugs", 0}});
+        GameTrial trial(app, "Game53AirHockey",
+                        {{"lives", c.lives}, {"collision_loss", c.loss}, {"total_bugs", 0}});
         trial.begin();
         auto& game = trial.game<HockeyGame>();
         for (int i = 0; i < c.hits; ++i) {
@@ -126,7 +133,8 @@ TEST(Game52, FiveBugsOrbitClockwiseUntilStopped) {
     app.wait(10);
     const Point first = spoke(0);
     app.frames(30);
-    for (int i = 0; i < 5; ++i) EXPECT_LT((spoke(i) - first.rotated(toRadians(90 + 72 * i))).length(), 1) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_LT((spoke(i) - first.rotated(toRadians(90 + 72 * i))).length(), 1) << i;
 
     trial.game().stop();
     app.wait(2.5);
@@ -135,7 +143,8 @@ TEST(Game52, FiveBugsOrbitClockwiseUntilStopped) {
 
 TEST(Game53, ABugIsSolidOnlyWhileItShows) {
     TestApp app;
-    GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 1.7}, {"bug_wait_time", 2}, {"bug_release_delay", 9}});
+    GameTrial trial(app, "Game53AirHockey",
+                    {{"total_bugs", 1.7}, {"bug_wait_time", 2}, {"bug_release_delay", 9}});
     trial.game().enter();
     const auto& bugs = trial.game<Game51AirHockey>().bugs();
     ASSERT_EQ(bugs.size(), 1u);
@@ -186,8 +195,11 @@ void playRoughly(TestApp& app, const char* variant, int seed) {
     constexpr int kLongestFramesAloft = 15 * kFramesPerSecond;
     Random::seed(seed);
     GameTrial trial(app, variant,
-                    {{"collision_loss", 0}, {"tick_start_speed", 140 + 25 * (seed % 5)}, {"tick_max_speed", 380},
-                     {"total_bugs", 8}, {"bug_release_delay", 1}});
+                    {{"collision_loss", 0},
+                     {"tick_start_speed", 140 + 25 * (seed % 5)},
+                     {"tick_max_speed", 380},
+                     {"total_bugs", 8},
+                     {"bug_release_delay", 1}});
     trial.begin();
     const auto& game = trial.game<HockeyGame>();
     const HockeyBall& ball = game.ball();

@@ -26,8 +26,10 @@ int ticksInThePile(TestApp& app) {
 
 TEST(Game63, TheNumberOfTicksThatStayIsOnExactlyOneButton) {
     const GameSettings usual;
-    const GameSettings fewest{{"minimum_ticks", 1}, {"maximum_ticks", 1}, {"minimum_bugs", 1}, {"maximum_bugs", 1}};
-    const GameSettings noGap{{"minimum_time", 0}, {"maximum_time", 0}, {"item_speed", 0.5}, {"maximum_ticks", 20}};
+    const GameSettings fewest{
+        {"minimum_ticks", 1}, {"maximum_ticks", 1}, {"minimum_bugs", 1}, {"maximum_bugs", 1}};
+    const GameSettings noGap{
+        {"minimum_time", 0}, {"maximum_time", 0}, {"item_speed", 0.5}, {"maximum_ticks", 20}};
     TestApp app;
     for (const GameSettings& settings : {usual, fewest, noGap}) {
         GameTrial trial(app, "Game63TickCount", settings);
@@ -79,7 +81,10 @@ TEST(Game63, AWrongAnswerShowsTheRightOneAndOnlyLosesTheTurn) {
 TEST(Game63, AnAnswerBeforeTheLastFlightsStillClearsThePile) {
     TestApp app;
     GameTrial trial(app, "Game63TickCount",
-                    {{"minimum_ticks", 1}, {"maximum_ticks", 1}, {"maximum_bugs", 2}, {"minimum_fake_ticks", 9},
+                    {{"minimum_ticks", 1},
+                     {"maximum_ticks", 1},
+                     {"maximum_bugs", 2},
+                     {"minimum_fake_ticks", 9},
                      {"maximum_fake_ticks", 9}});
     trial.begin();
     const auto& game = trial.game<Game63TickCount>();

@@ -42,19 +42,21 @@ TEST_F(Watermark, DecodesStatusEventsAndDropsTheBadOnes) {
     std::vector<std::string> heard;
     for (const char* type : {"eventStart", "videoTime", "resync", "mystery"}) {
         watermark->addEventListener<WatermarkEvent>(type, watermark, [&](WatermarkEvent& event) {
-            heard.push_back(concat(event.type, " ", event.timestamp, " ", event.data.rawXml.value_or("-").substr(0, 12)));
+            heard.push_back(
+                concat(event.type, " ", event.timestamp, " ", event.data.rawXml.value_or("-").substr(0, 12)));
         });
     }
     detector.send("eventStart", "0#-#intro#-##-#3");
     loadTimeline();
-    for (const char* payload : {"1#-#game#-#x#-#100.5", "2#-#game#-##-#-4", "nonsense"}) detector.send("eventStart", payload);
+    for (const char* payload : {"1#-#game#-#x#-#100.5", "2#-#game#-##-#-4", "nonsense"})
+        detector.send("eventStart", payload);
     for (const char* payload : {"-1", "soon", "7.5"}) detector.send("videoTime", payload);
     detector.send("resync", "soon");
     detector.send("mystery", "1");
     watermark->stopDetection();
     detector.send("videoTime", "8");
-    EXPECT_THAT(heard, ElementsAre("eventStart 3 -", "eventStart 100.5 <p gameStart", "eventStart 0 -", "eventStart 0 -",
-                                   "videoTime 7.5 -", "resync NaN -"));
+    EXPECT_THAT(heard, ElementsAre("eventStart 3 -", "eventStart 100.5 <p gameStart", "eventStart 0 -",
+                                   "eventStart 0 -", "videoTime 7.5 -", "resync NaN -"));
 }
 
 TEST_F(Watermark, CountsDownByItsRules) {
@@ -79,7 +81,8 @@ TEST_F(Watermark, ACountdownEndsWhenReplacedDroppedOrOrphaned) {
     });
     EXPECT_THAT(reportsAt({10, 11}), ElementsAre(89));
 
-    for (const auto drop : {&MarluneWatermark::reset, &MarluneWatermark::loadXmlData, &MarluneWatermark::reloadDataForNewContent}) {
+    for (const auto drop : {&MarluneWatermark::reset, &MarluneWatermark::loadXmlData,
+                            &MarluneWatermark::reloadDataForNewContent}) {
         watermark->countDownTo("gameStart", 3, watermark, note());
         (*watermark.*drop)();
         EXPECT_THAT(reportsAt({20}), IsEmpty());
@@ -93,7 +96,8 @@ TEST_F(Watermark, UnzipAnswersAnErrorAndCopyFolderLeavesOutSym) {
     writeFile(storagePath("from/a/sym"), "");
     int errors = 0;
     watermark->addEventListener(UnzipEvent::ERROR, watermark, [&] { ++errors; });
-    for (const char* file : {"from/a/b.zip", "from/a", "missing"}) watermark->unzip(storagePath(file), storagePath());
+    for (const char* file : {"from/a/b.zip", "from/a", "missing"})
+        watermark->unzip(storagePath(file), storagePath());
     app.frames();
     EXPECT_EQ(errors, 1);
 

@@ -34,7 +34,8 @@ Sound hiss(double seconds, float level) {
 /// Hiss with most of its power in the bass, as speech and music have.
 Sound programme(double seconds) {
     Sound sound = hiss(seconds, 0.02f);
-    std::partial_sum(sound.begin(), sound.end(), sound.begin(), [](float last, float next) { return 0.98f * last + next; });
+    std::partial_sum(sound.begin(), sound.end(), sound.begin(),
+                     [](float last, float next) { return 0.98f * last + next; });
     return sound;
 }
 
@@ -54,7 +55,8 @@ double originOf(const std::optional<Fix>& fix) {
 TEST(Embedding, KeepsTheLengthStaysUnderTheBudgetAndNeverClips) {
     Sound click(kRate / 2);
     click[1000] = 0.9f;
-    for (const Sound& sound : {programme(9), hiss(0.5, 0.999f), click, hiss(0.001, 0.1f), Sound(3000), Sound()}) {
+    for (const Sound& sound :
+         {programme(9), hiss(0.5, 0.999f), click, hiss(0.001, 0.1f), Sound(3000), Sound()}) {
         const Sound result = marked(sound, 16, 0);
         ASSERT_EQ(result.size(), sound.size());
         double energy = 0;
@@ -100,7 +102,8 @@ TEST(MicrophoneEar, ReportsALostMicrophoneOnceAndKeepsTheTime) {
     };
     const vorlax::CapturedLog log;
     double clock = 50;
-    MicrophoneEar ear(std::make_unique<Unplugged>(), kKeys, MicrophoneEar::Work::Inline, [&] { return clock; });
+    MicrophoneEar ear(std::make_unique<Unplugged>(), kKeys, MicrophoneEar::Work::Inline,
+                      [&] { return clock; });
     ear.listen();
     clock = 80;
     EXPECT_EQ(ear.listen().now, 30);
@@ -136,8 +139,9 @@ TEST(Detector, GetsItsSyncThroughTheRealCapturePath) {
     detector->call("Mlw_setXmlData", {"<xml/>"});
     detector->call("Mlw_startDetection", {7.0, 42.0});
     host.run();
-    EXPECT_THAT(said, testing::IsSupersetOf<testing::Matcher<std::string>>(
-                          {"contentFound 21", "xmlLoaded <xml/>", "syncFirst ", testing::StartsWith("videoTime 6")}));
+    EXPECT_THAT(
+        said, testing::IsSupersetOf<testing::Matcher<std::string>>(
+                  {"contentFound 21", "xmlLoaded <xml/>", "syncFirst ", testing::StartsWith("videoTime 6")}));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ constexpr const char* kTimeline = R"(<xml><div>
 
 class Sync : public testing::Test {
 protected:
-    void hear(double programmeTime, int contentId = 16) { synchroniser.hear({contentId, programmeTime, now()}); }
+    void hear(double programmeTime, int contentId = 16) {
+        synchroniser.hear({contentId, programmeTime, now()});
+    }
 
     void lockAt(double programmeTime, const char* timeline = kTimeline) {
         hear(programmeTime);
@@ -69,7 +71,8 @@ TEST_F(Sync, KeepsTheClockGoingWhileSyncIsLost) {
     EXPECT_THAT(run(9), ElementsAre("syncFirst", "eventStart 1#-#gameStart#-##-#25"));
     EXPECT_THAT(run(1), ElementsAre("syncLost"));
     EXPECT_THAT(run(19), IsEmpty());
-    EXPECT_THAT(run(10), ElementsAre("syncLost", "eventEnd 1#-#gameStart#-##-#60", "eventStart 2#-#gameEnd#-##-#61"));
+    EXPECT_THAT(run(10),
+                ElementsAre("syncLost", "eventEnd 1#-#gameStart#-##-#60", "eventStart 2#-#gameEnd#-##-#61"));
     hear(64.02);
     EXPECT_THAT(run(9), ElementsAre("resync 64.02"));
 }
@@ -101,9 +104,10 @@ TEST_F(Sync, AResetKeepsTheTimelineAndAnotherProgrammeDropsIt) {
 TEST_F(Sync, FollowsIrregularSegmentsInTheOrderOfTheirTimes) {
     lockAt(0, R"(<xml><p backwards="1" begin="00:00:02" end="00:00:01"/><p untimed="1" begin="soon"/>
                       <p late="1" begin="00:00:05" end="00:00:06"/><p early="1" begin="00:00:04" end="00:00:07"/></xml>)");
-    EXPECT_THAT(run(8), ElementsAre("syncFirst", "eventStart 0#-#backwards#-##-#2", "eventEnd 0#-#backwards#-##-#2",
-                                    "eventStart 3#-#early#-##-#4", "eventStart 2#-#late#-##-#5",
-                                    "eventEnd 2#-#late#-##-#6", "eventEnd 3#-#early#-##-#7"));
+    EXPECT_THAT(run(8),
+                ElementsAre("syncFirst", "eventStart 0#-#backwards#-##-#2", "eventEnd 0#-#backwards#-##-#2",
+                            "eventStart 3#-#early#-##-#4", "eventStart 2#-#late#-##-#5",
+                            "eventEnd 2#-#late#-##-#6", "eventEnd 3#-#early#-##-#7"));
 }
 
 }  // namespace

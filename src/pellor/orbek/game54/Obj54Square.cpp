@@ -33,8 +33,8 @@ void Obj54Square::stop() {
 
 void Obj54Square::createBody() {
     const int side = toInt32(0.25 * G::stageHeight);
-    const auto body =
-        make<Body>(BodyType::Kinematic, std::vector{Shape::box(side, side).with(HockeyGame::HOCKEY_MATERIAL)});
+    const auto body = make<Body>(BodyType::Kinematic,
+                                 std::vector{Shape::box(side, side).with(HockeyGame::HOCKEY_MATERIAL)});
     PhysGlobals::markAsWall(*body);
     body->position = position() + kBodyOffset;
     body->angularVel = kBodyRadiansPerSecond;

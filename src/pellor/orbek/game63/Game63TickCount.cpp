@@ -45,7 +45,8 @@ void Game63TickCount::stop() {
     AbstractGame::stop();
 }
 
-Game63TickCount::Range Game63TickCount::rangeTuning(const std::string& what, Range fallback, int least) const {
+Game63TickCount::Range Game63TickCount::rangeTuning(const std::string& what, Range fallback,
+                                                    int least) const {
     const int min = wholeTuning("minimum_" + what, fallback.min, least, kMostOfAKind);
     return {min, wholeTuning("maximum_" + what, fallback.max, min, kMostOfAKind)};
 }
@@ -66,10 +67,13 @@ void Game63TickCount::createButtons() {
     for (int row = 0; row < kRows; ++row) {
         for (const auto align : {Obj63Button::Align::Right, Obj63Button::Align::Left}) {
             const auto button = make<Obj63Button>(0.3 * area.height, G::font1Medium, align, faces, bug);
-            button->setPosition(hiddenX(*button), area.top() + half(button->height()) + row * button->height());
-            button->addEventListener<TouchEvent>(TouchEvent::TOUCH, this, [this, pressed = button.get()](TouchEvent& event) {
-                if (_canTouch && event.getTouch(pressed, TouchPhase::Began)) buttonPressEventHandler(*pressed);
-            });
+            button->setPosition(hiddenX(*button),
+                                area.top() + half(button->height()) + row * button->height());
+            button->addEventListener<TouchEvent>(
+                TouchEvent::TOUCH, this, [this, pressed = button.get()](TouchEvent& event) {
+                    if (_canTouch && event.getTouch(pressed, TouchPhase::Began))
+                        buttonPressEventHandler(*pressed);
+                });
             addChildAt(button, 0);
             _buttons.push_back(button);
         }

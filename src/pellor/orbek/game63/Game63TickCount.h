@@ -9,7 +9,8 @@ namespace vorlax {
 /// Count the ticks that fly into the pile and stay there, then tap their number.
 class Game63TickCount : public AbstractGame {
 public:
-    Game63TickCount(Ref<WorldDO> world, int duration) : AbstractGame("game63", std::move(world), 1, duration) {}
+    Game63TickCount(Ref<WorldDO> world, int duration)
+        : AbstractGame("game63", std::move(world), 1, duration) {}
 
     void init(const GameSettings& settings) override;
     void start() override;

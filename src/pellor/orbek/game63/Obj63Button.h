@@ -14,7 +14,8 @@ public:
     enum class Align { Right, Left };
     using Faces = std::array<Ref<Texture>, 3>;
 
-    Obj63Button(double faceHeight, const std::string& font, Align align, const Faces& faces, Ref<Texture> bug);
+    Obj63Button(double faceHeight, const std::string& font, Align align, const Faces& faces,
+                Ref<Texture> bug);
 
     void setText(std::string text) { _text->text = std::move(text); }
     const std::string& text() const { return _text->text; }

@@ -92,7 +92,8 @@ void Obj63Swarm::launch(const Item& item, double delay, const Turn& turn) {
     picture->setScale(2 * scaleInPile);
     picture->visible = true;
 
-    const Point landing{randomRangeFloat(-kPileSpread, kPileSpread), randomRangeFloat(-kPileSpread, kPileSpread)};
+    const Point landing{randomRangeFloat(-kPileSpread, kPileSpread),
+                        randomRangeFloat(-kPileSpread, kPileSpread)};
     auto flight = tween(picture, turn.flightSeconds).position(landing).scale(scaleInPile).delay(delay);
     if (item.leaves) flight.repeat(1).yoyo();
     // Against the swarm's turn, so that the picture stays upright while its path curves.

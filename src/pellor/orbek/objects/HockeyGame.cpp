@@ -110,7 +110,8 @@ void HockeyGame::createDeathZone(const Rectangle& strip) {
         left += tile->width();
     }
 
-    const auto zone = make<Body>(BodyType::Static, std::vector{Shape::rectangle(strip).with(HOCKEY_MATERIAL)});
+    const auto zone =
+        make<Body>(BodyType::Static, std::vector{Shape::rectangle(strip).with(HOCKEY_MATERIAL)});
     zone->setFilter(PhysGlobals::COLLISION_GROUP_BULLET, ~PhysGlobals::COLLISION_GROUP_ENEMY);
     zone->cbType = PhysGlobals::CBTYPE_ENEMY;
     zone->setSpace(_space);

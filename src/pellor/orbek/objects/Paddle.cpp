@@ -11,7 +11,8 @@ constexpr double kFlashSeconds = 0.3;
 }  // namespace
 
 Paddle::Paddle(Point foot)
-    : _base(centredImage("game51", "player_line.png")), _flash(centredImage("game51", "player_line_hit.png")) {
+    : _base(centredImage("game51", "player_line.png")),
+      _flash(centredImage("game51", "player_line_hit.png")) {
     for (const auto& picture : {_base, _flash}) {
         picture->scaleToWidth(G::stageWidth / 4);
         picture->setPosition(foot.x, foot.y - half(picture->height()));
