@@ -69,6 +69,8 @@ void GpuContext::present() {
     if (!isDrawing()) return;
     _batcher->flush();
     _renderTargets.endFrame();
+    // No swap follows a dry frame, and the driver would pile up thousands of them before drawing any.
+    if (_backBuffer.dry) glFlush();
 }
 
 }  // namespace platform
