@@ -37,8 +37,10 @@ void reachTheFinal(ShowApp& app) {
 
 class Episode : public testing::TestWithParam<int> {};
 
-// Half an hour each, so only on request: see docs/testing.md.
-TEST_P(Episode, DISABLED_PlaysInFull) {
+TEST_P(Episode, PlaysInFull) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "Half an hour of play takes too long under the sanitizers";
+#endif
     ShowApp app;
     app.content = GetParam();
     app.bots.setEnabled(true);
