@@ -2,11 +2,43 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Vertex.h"
 
 namespace platform {
+namespace {
+
+/// The next mipmap level: each pixel is the mean of four.
+Bitmap halved(const Bitmap& source) {
+    // Two channels at a time, each with room for the sum.
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    constexpr std::uint32_t kHalf = 0x00020002;
+    Bitmap result(source.width() >> 1, source.height() >> 1);
+    const int across = source.width() > 1 ? 1 : 0;
+    for (int y = 0; y < result.height(); ++y) {
+        const Pixel* upper = source.row(2 * y);
+        const Pixel* lower = source.row(std::min(2 * y + 1, source.height() - 1));
+        Pixel* into = result.row(y);
+        for (int x = 0, width = result.width(); x < width; ++x) {
+            const auto mean = [&](int shift) {
+                const auto lanes = [shift](Pixel pixel) {
+                    return (std::bit_cast<std::uint32_t>(pixel) >> shift) & kLanes;
+                };
+                const std::uint32_t sum = lanes(upper[2 * x]) + lanes(upper[2 * x + across]) +
+                                          lanes(lower[2 * x]) + lanes(lower[2 * x + across]);
+                return (((sum + kHalf) >> 2) & kLanes) << shift;
+            };
+            into[x] = std::bit_cast<Pixel>(mean(0) | mean(8));
+        }
+    }
+    return result;
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap bitmap)
     : _width(bitmap.width()),
@@ -83,6 +115,13 @@ void Texture::upload() {
     glBindTexture(GL_TEXTURE_2D, _handle.name());
     if (_bitmap.isEmpty()) return std::exchange(_compressed, {}).upload();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _bitmap.data());
+    // By hand, because a software driver takes ten times as long over `glGenerateMipmap`.
+    for (int level = 1; _wantsMipMaps && (_bitmap.width() > 1 || _bitmap.height() > 1); ++level) {
+        _bitmap = halved(_bitmap);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, _bitmap.width(), _bitmap.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, _bitmap.data());
+    }
+    _hasMipMaps = _wantsMipMaps;
     _bitmap = {};
 }
 

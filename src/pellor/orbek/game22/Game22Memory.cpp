@@ -33,6 +33,7 @@ void Game22Memory::init(const GameSettings& settings) {
 
 void Game22Memory::start() {
     startTimer();
+    uploadPictures();
     delayedCall(kPreviewDelay, this, [this] { showCards(); });
 }
 
@@ -48,13 +49,29 @@ void Game22Memory::checkColsIsEnough() {
 
 void Game22Memory::createCards() {
     BugCardArt art;
+    _pictures = {art.base, art.glass};
     const std::vector<int> ids = shuffledBugIds();
     for (int i = 0; i < _totalCards; ++i) {
         const bool isWanted = i < _numCards;
         Obj22Card* card = _cards.emplace_back(make<Obj22Card>(ids[i], art, isWanted, isWanted)).get();
+        _pictures.push_back(art.face(ids[i]));
         // It is not in the root sprite until it is first shown.
         card->endWith(*this);
         card->addEventListener(Obj22Card::CARD_CLICKED, this, [this, card] { onCardClicked(*card); });
+    }
+}
+
+/// A texture goes to the GPU when it is first drawn, and twenty at once would stall the deal. So each is
+/// drawn beforehand, one to a frame and too faint to see.
+void Game22Memory::uploadPictures() {
+    constexpr double kUnseen = 0.001;
+    for (int i = 0; i < std::ssize(_pictures); ++i) {
+        delayedCall((i + 2) * kFrameSeconds, this, [this, i] {
+            Image* speck = add<Image>(_pictures[i]).get();
+            speck->scaleToWidth(1);
+            speck->alpha = kUnseen;
+            delayedCall(0, speck, [speck] { speck->dispose(); });
+        });
     }
 }
 

@@ -21,6 +21,7 @@ private:
     void setupGame() override;
     void checkColsIsEnough();
     void createCards();
+    void uploadPictures();
     void showCards();
     void readyGameScreen();
     void layoutCards();
@@ -37,6 +38,7 @@ private:
     int _totalCards = 0;
     int _cardsFound = 0;
     std::vector<Ref<Obj22Card>> _cards;
+    std::vector<Ref<Texture>> _pictures;
 };
 
 }  // namespace vorlax
