@@ -71,6 +71,14 @@ Ref<Texture> Texture::fromCompressed(CompressedPicture picture) {
     return texture;
 }
 
+Ref<Texture> Texture::fromRgb565(Rgb565Picture picture) {
+    auto texture = Ref<Texture>::adopt(new Texture(picture.width, picture.height));
+    texture->_isRgb565 = true;
+    texture->_rgb565 = std::move(picture);
+    texture->setCounted(true);
+    return texture;
+}
+
 Ref<Texture> Texture::fromRegion(Ref<Texture> whole, const Rectangle& pixels) {
     auto texture = Ref<Texture>::adopt(new Texture(toInt32(pixels.width), toInt32(pixels.height)));
     texture->scale = whole->scale;
@@ -84,7 +92,7 @@ Ref<Texture> Texture::forCache(Bitmap bitmap) {
 }
 
 bool Texture::bind(Smoothing smoothing, bool wrap) {
-    if (!_bitmap.isEmpty() || !_compressed.levels.empty()) upload();
+    if (isWaitingForUpload()) upload();
     if (!_handle) return false;
     glBindTexture(GL_TEXTURE_2D, _handle.name());
     if (_wantsMipMaps && smoothing == Smoothing::Bilinear) smoothing = Smoothing::Trilinear;
@@ -99,6 +107,7 @@ void Texture::onDispose() {
     _texts.clear();
     _bitmap = {};
     _compressed = {};
+    _rgb565 = {};
     _whole = nullptr;
     _handle = {};
 }
@@ -107,12 +116,21 @@ void Texture::setCounted(bool counted) {
     if (std::exchange(_counted, counted) == counted) return;
     const std::int64_t change = counted ? 1 : -1;
     liveCounts.textures += change;
-    liveCounts.textureBytes += change * _width * _height * static_cast<std::int64_t>(sizeof(Pixel));
+    liveCounts.textureBytes += change * _width * _height * static_cast<std::int64_t>(bytesPerPixel());
+}
+
+int Texture::bytesPerPixel() const {
+    return _isRgb565 ? 2 : static_cast<int>(sizeof(Pixel));
+}
+
+bool Texture::isWaitingForUpload() const {
+    return !_bitmap.isEmpty() || !_compressed.levels.empty() || !_rgb565.pixels.empty();
 }
 
 void Texture::upload() {
     _handle = GlHandle(GlHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.name());
+    if (!_rgb565.pixels.empty()) return std::exchange(_rgb565, {}).upload();
     if (_bitmap.isEmpty()) return std::exchange(_compressed, {}).upload();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _bitmap.data());
     // By hand, because a software driver takes ten times as long over `glGenerateMipmap`.

@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/gpu/CompressedPicture.h"
 #include "platform/gpu/GlHandle.h"
+#include "platform/gpu/Rgb565Picture.h"
 
 namespace platform {
 
@@ -18,6 +19,7 @@ public:
     static Ref<Texture> fromBitmap(Bitmap bitmap, bool generateMipMaps = false);
     static Ref<Texture> fromColor(int width, int height, Color color, double alpha = 1);
     static Ref<Texture> fromCompressed(CompressedPicture picture);
+    static Ref<Texture> fromRgb565(Rgb565Picture picture);
     /// A view of some of the pixels of `whole`, at its scale. It costs no memory, and cannot repeat.
     static Ref<Texture> fromRegion(Ref<Texture> whole, const Rectangle& pixels);
     /// A texture made while drawing. `liveCounts` leaves it out, so that the counts do not depend on which
@@ -49,20 +51,24 @@ private:
 
     void onDispose() override;
     void setCounted(bool counted);
+    bool isWaitingForUpload() const;
     void upload();
+    int bytesPerPixel() const;
 
     int _width;
     int _height;
     std::vector<DrawnText> _texts;
-    /// Both are empty once it is uploaded.
+    /// All are empty once it is uploaded.
     Bitmap _bitmap;
     CompressedPicture _compressed;
+    Rgb565Picture _rgb565;
     Ref<Texture> _whole;
     Rectangle _region;
     GlHandle _handle;
     bool _wantsMipMaps = false;
     bool _hasMipMaps = false;
     bool _counted = false;
+    bool _isRgb565 = false;
 };
 
 /// Sets how the bound texture is read.

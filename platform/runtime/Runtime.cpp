@@ -22,6 +22,10 @@ namespace {
 
 Runtime* openRuntime = nullptr;
 
+/// Pictures of a megabyte or more come and go with the screens. Mapped one by one, each gives its memory back
+/// when it goes; the heap would keep it, since it raises this threshold to the largest block ever freed.
+constexpr int kLargestHeapBlock = 1 << 20;
+
 /// After a frame that threw, the game may be half built and throw again as it is taken down.
 template <class Step>
 bool attempt(Step step) {
@@ -42,6 +46,9 @@ Runtime::Runtime(RuntimeConfig config, Host& host)
       _gpu(std::make_unique<GpuContext>(device().width, device().height)),
       _pendingWork(std::make_unique<PendingWork>()) {
     if (openRuntime) throw std::logic_error("A runtime is open already");
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     Clock::reset(host.virtualEpochMs());
     Random::seed(_config.seed);
     SoundManager::open(_config.applicationFolder);

@@ -22,13 +22,14 @@ public:
     void draw() {
         const std::lock_guard lock(_mutex);
         if (std::exchange(_isDrawn, true)) return;
-        _bitmap = Bitmap(_size.x, _size.y, Pixel::opaque(0x000000));
-        _art.drawInto(_bitmap);
+        Bitmap bitmap(_size.x, _size.y, Pixel::opaque(0x000000));
+        _art.drawInto(bitmap);
+        _picture = Rgb565Picture::dithered(bitmap);
     }
 
-    Bitmap take() {
+    Rgb565Picture take() {
         draw();
-        return std::move(_bitmap);
+        return std::move(_picture);
     }
 
 private:
@@ -36,7 +37,7 @@ private:
     Point _size;
     std::mutex _mutex;
     bool _isDrawn = false;
-    Bitmap _bitmap;
+    Rgb565Picture _picture;
 };
 
 void BackgroundManager::init() {
@@ -67,7 +68,7 @@ Ref<Texture> BackgroundManager::currentBG() {
 Ref<Texture> BackgroundManager::textureOf(int worldID) {
     Backdrop& backdrop = _backdrops.at(worldID - 1);
     if (const auto drawing = std::exchange(backdrop.drawing, nullptr))
-        backdrop.texture = Texture::fromBitmap(drawing->take());
+        backdrop.texture = Texture::fromRgb565(drawing->take());
     return backdrop.texture;
 }
 
