@@ -30,15 +30,49 @@ eventually "the click's effect" pixel_is 580 60 00FF00
 kill -TERM "$program"
 wait "$program" || fail "the probe ended with status $?: $(tail -20 log)"
 
-"$bin/vorlax" --size 480x320 --dpi 163 --verbose 2>log &
-program=$!
-eventually "the end of loading" grep -q "Changing state 'RenderManager'" log
-eventually "the game's window" find_window Vorlax
-# Should the villain's greeting be up already, it takes the clicks until it is over.
-help_opens() {
-    xdotool mousemove --window "$window" 400 32 click 1
-    grep -q "Changing state 'About'" log
+start_game() {
+    "$bin/vorlax" --size 480x320 --dpi 163 --verbose 2>log &
+    program=$!
+    eventually "the end of loading" grep -q "Changing state 'RenderManager'" log
+    eventually "the game's window" find_window Vorlax
 }
-eventually "About after a click on Help" help_opens
-xdotool windowfocus --sync "$window" key Escape
-wait "$program" || fail "the game ended with status $?: $(tail -20 log)"
+
+# click_into SCREEN X Y: clicks at stage pixels until that screen opens. The villain's popups take the clicks
+# until they are over.
+click_into() {
+    opened() {
+        xdotool mousemove --window "$window" "$2" "$3" click 1
+        sleep 0.3
+        grep -q "Changing state '$1'" log
+    }
+    eventually "$1 after clicks at $2 $3" opened "$@"
+}
+
+leave_game() {
+    xdotool windowfocus --sync "$window" key Escape
+    wait "$program" || fail "the game ended with status $?: $(tail -20 log)"
+}
+
+start_game
+click_into About 400 32
+leave_game
+
+# Into the first game of the first world, as a player goes.
+start_game
+click_into Arcade_WorldCarousel 355 240
+click_into Arcade_WorldState 240 160
+click_into Arcade_GameIntro 90 118
+click_into GameStarterState 240 255
+eventually "the game's start" grep -q "\[ game11 \] START" log
+leave_game
+
+# The show, heard through the real capture path: SDL reads the microphone's samples from a file, in real time.
+ffmpeg -v error -f lavfi -i anoisesrc=color=pink:amplitude=0.2:duration=60:seed=3 -ar 44100 -ac 1 plain.wav
+"$bin/vorlax-mark" embed plain.wav marked.wav --content 17
+ffmpeg -v error -i marked.wav -f s16le -ac 1 -ar 44100 marked.raw
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIOFILEIN=$work/marked.raw
+start_game
+click_into PlaySync_Main 123 240
+# The episode is built on the first sync.
+eventually "the first sync" grep -q "\[ SyncGameManager \] init \*\* 17" log
+leave_game
