@@ -101,6 +101,10 @@ void Runtime::runFrame() {
     Object::collect();
 }
 
+void Runtime::reportFinishedWork() {
+    if (!_isExiting) _pendingWork->deliver();
+}
+
 void Runtime::drawDisplayList() {
     if (!_gpu->wasCleared()) _gpu->clear(_displayList->stage().color);
     _displayList->render();

@@ -110,6 +110,9 @@ public:
 
     /// Runs one frame. The host has begun it on `gpu()`, and shows it afterwards.
     void runFrame();
+    /// While a real clock waits for the next frame: reports finished work now, so that a chain of loads, each
+    /// started by the report of the one before, need not take a frame for each.
+    void reportFinishedWork();
     void pressKey(Key key, int keyCode);
     /// Sends "activate" or "deactivate" when the focus has changed.
     void setActive(bool active);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,6 +14,9 @@ namespace platform {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
+
+/// How often finished work is looked for while the next frame is awaited.
+constexpr double kIdleSlice = 0.001;
 
 double now() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -32,7 +36,8 @@ int WindowHost::run() {
         if (const int steps = pacer.takeSteps(now())) {
             runFrames(steps);
         } else {
-            std::this_thread::sleep_for(Seconds(pacer.secondsUntilDue(now())));
+            _runtime.reportFinishedWork();
+            std::this_thread::sleep_for(Seconds(std::min(kIdleSlice, pacer.secondsUntilDue(now()))));
         }
     }
     return _runtime.exitStatus();
