@@ -16,10 +16,10 @@ namespace vorlax {
 void VorlaxGpu::onReady() {
     VorlaxState::onReady();
     const std::vector<ScreenClass> screens = {
-        ScreenClass::of<MainMenu>(),          ScreenClass::of<Arcade_WorldCarousel>(),
+        ScreenClass::of<MainMenu>(),          ScreenClass::of<PlayAlong_Main>(),
+        ScreenClass::of<PlaySync_Main>(),     ScreenClass::of<Arcade_WorldCarousel>(),
         ScreenClass::of<Arcade_WorldState>(), ScreenClass::of<Arcade_GameIntro>(),
-        ScreenClass::of<GameStarterState>(),  ScreenClass::of<PlaySync_Main>(),
-        ScreenClass::of<PlayAlong_Main>(),    ScreenClass::of<About>(),
+        ScreenClass::of<GameStarterState>(),  ScreenClass::of<About>(),
     };
     StateManagerGpu::init(*stage(), screens);
     StateManagerGpu::setState<MainMenu>();

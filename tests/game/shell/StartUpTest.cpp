@@ -4,6 +4,7 @@
 #include "managers/GpuLayerManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LiveCounts.h"
+#include "platform/core/Log.h"
 #include "platform/scene/TextField.h"
 #include "platform/sound/SoundManager.h"
 #include "stavel/core/StateGpu.h"
@@ -68,6 +69,23 @@ TEST(StartUp, IsSilentOutOfFocusAndLeavesOnlyOnTheBackKey) {
     EXPECT_FALSE(app.runtime().isExiting());
     app.pressBack();
     EXPECT_TRUE(app.runtime().isExiting());
+}
+
+TEST(StartUp, RegistersTheEightScreensInTheirOrderAndOpensTheMainMenu) {
+    TestApp app({.beforeStart = [] { Log::setVerbose(true); }});
+    app.finishLoading();
+    Log::setVerbose(false);
+    std::vector<std::string> added;
+    for (const std::string& line : app.traces()) {
+        if (line.starts_with("[ StateManagerGpu ] Adding state")) added.push_back(line);
+    }
+    const auto adding = [](const char* screen) {
+        return concat("[ StateManagerGpu ] Adding state '", screen, "'");
+    };
+    EXPECT_THAT(added, ElementsAre(adding("MainMenu"), adding("PlayAlong_Main"), adding("PlaySync_Main"),
+                                   adding("Arcade_WorldCarousel"), adding("Arcade_WorldState"),
+                                   adding("Arcade_GameIntro"), adding("GameStarterState"), adding("About")));
+    EXPECT_EQ(app.screen(), "MainMenu");
 }
 
 TEST(StartUp, ClosingAtAnyMomentLeavesNothingAlive) {
