@@ -12,13 +12,14 @@ CarouselArrow::CarouselArrow(Side side, double centreY, double arrowHeight)
     zone->alpha = 0;
     zone->x = isLeft ? 0 : _stageWidth - zone->width();
     _shownX = zone->x + half(zone->width());
-    _hiddenX = _shownX + (isLeft ? -zone->width() : zone->width());
 
     _arrow = add<Image>(_upLook);
     _arrow->smoothing = Smoothing::Trilinear;
     _arrow->centrePivot();
     _arrow->scaleToHeight(arrowHeight);
     if (isLeft) _arrow->scaleX *= -1;
+    // Just out of sight: the left one a zone's width left of its place, the right one beyond the edge.
+    _hiddenX = isLeft ? _shownX - zone->width() : _stageWidth + half(_arrow->width());
     _arrow->setPosition(_hiddenX, centreY);
 }
 

@@ -11,7 +11,9 @@ public:
 
 private:
     /// Centres an icon, a label and a count in the half of the band that starts at `left`.
-    void addCounter(double left, const Ref<Texture>& picture, const std::string& label, int count);
+    /// `labelMargin`, in design pixels, is kept free to the right of the label.
+    void addCounter(double left, const Ref<Texture>& picture, const std::string& label, int count,
+                    double labelMargin);
 };
 
 }  // namespace vorlax

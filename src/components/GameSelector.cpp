@@ -23,7 +23,7 @@ constexpr double kLabelSize = 28;
 constexpr double kLabelTop = 16;
 
 /// From the tile's bottom left corner to where each light would start if lights had no width.
-constexpr Point kLightOffsets[GameDO::kMaxStars] = {{32, -42}, {41, -40}, {49, -40}};
+constexpr Point kLightOffsets[GameDO::kMaxStars] = {{32, -42}, {41, -40}, {49, -42}};
 constexpr double kFirstLightDelay = 1;
 constexpr double kLightInterval = 0.5;
 constexpr double kLightPopSeconds = 0.2;

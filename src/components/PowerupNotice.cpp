@@ -11,7 +11,7 @@ namespace {
 /// The panel is this much taller than the band that it covers, and most of that stays below the screen.
 constexpr double kExtraHeight = 3;
 constexpr double kHiddenHeight = 2;
-constexpr double kTextInsetShare = 0.06;
+constexpr double kTextInsetShare = 0.05;
 constexpr double kTextSize = 12;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kBurstSpeed = 200;

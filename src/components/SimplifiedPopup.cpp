@@ -12,7 +12,7 @@ constexpr const char* kExplanation =
     "Tap the Power-up button again if you do not want to use it. You can only use one per game.";
 constexpr double kBackingAlpha = 0.8;
 constexpr double kPanelShareOfHeight = 0.6;
-constexpr double kTextShareOfWidth = 0.87;
+constexpr double kTextShareOfWidth = 0.9;
 constexpr double kTextSize = 14;
 constexpr double kButtonHeight = 50;
 constexpr double kMargin = 8;

@@ -24,6 +24,8 @@ constexpr double kBoxFill = 0.8;
 constexpr double kStarsBoxAlpha = 0.4;
 constexpr double kStarsPadding = 6;
 constexpr double kComingSoonSize = 12;
+/// The words sit a little below the padlock's middle.
+constexpr double kComingSoonDrop = 3;
 constexpr double kZoomSeconds = 1;
 constexpr double kContentFadeSeconds = 0.5;
 
@@ -113,9 +115,10 @@ void WorldCarouselHolder::addPadlock(const Rectangle& box) {
 
     const auto text = textImage("Coming Soon", {.size = kComingSoonSize});
     shrinkToFit(*text, inside.width, inside.height);
-    text->setPosition(padlock->width() + kMargin * _sf, centred(padlock->height(), text->height()));
+    text->setPosition(padlock->width() + kMargin * _sf,
+                      centred(padlock->height(), text->height()) + kComingSoonDrop * _sf);
     group->addChild(text);
-    group->setPosition(-half(group->width()), inside.y + centred(inside.height, padlock->height()));
+    group->setPosition(-half(group->width()), inside.y);
 }
 
 void WorldCarouselHolder::gotoWorld() {

@@ -10,6 +10,7 @@
 #include "kestrix/Kestrix.h"
 #include "managers/GameManager.h"
 #include "pellor/orbek/core/AbstractGame.h"
+#include "platform/runtime/Runtime.h"
 #include "stavel/managers/display/Sheets.h"
 #include "stavel/managers/display/StateManagerGpu.h"
 #include "stavel/utils/StringFormat.h"
@@ -73,6 +74,8 @@ void GameStarterState::onPurge() {
     _sheetUse.dispose();
     stopGame();
     VorlaxState::onPurge();
+    // A game leaves much memory behind.
+    Runtime::current().reclaimMemory();
 }
 
 void GameStarterState::onSpritesheetsLoaded() {

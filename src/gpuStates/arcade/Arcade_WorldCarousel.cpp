@@ -141,12 +141,14 @@ void Arcade_WorldCarousel::enterShownWorld() {
     }
     beginLeaving();
     addChild(_btnBar);
-    slideControlsOut();
+    animArrows();
+    achievementsBarAnimOut();
 }
 
 void Arcade_WorldCarousel::animOut() {
     if (!beginLeaving()) return;
-    slideControlsOut();
+    animArrows();
+    achievementsBarAnimOut();
     GameAudio::fadeOutMusic(GameAudio::DevedovMusic);
     OrbekManager::addOrbek();
     killTweensOf(_card);
@@ -157,9 +159,12 @@ void Arcade_WorldCarousel::animOut() {
     });
 }
 
-void Arcade_WorldCarousel::slideControlsOut() {
+void Arcade_WorldCarousel::animArrows() {
     _leftArrow->slideOut(kSlideSeconds);
     _rightArrow->slideOut(kSlideSeconds);
+}
+
+void Arcade_WorldCarousel::achievementsBarAnimOut() {
     _achievementsBar->animOut(kPanelSeconds);
 }
 

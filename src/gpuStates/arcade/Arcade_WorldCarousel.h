@@ -16,6 +16,11 @@ class Arcade_WorldCarousel : public VorlaxState {
 public:
     Arcade_WorldCarousel();
 
+    /// Slides both arrows off the stage.
+    void animArrows();
+    /// Slides the Achievements panel off the bottom of the stage.
+    void achievementsBarAnimOut();
+
 private:
     /// The way round the ring, and the side from which the new card comes.
     enum Step { Previous = -1, Next = 1 };
@@ -42,7 +47,6 @@ private:
 
     void enterShownWorld();
     void animOut();
-    void slideControlsOut();
 
     Ref<WorldDO> _shownWorld;
     Ref<WorldCarouselHolder> _card;

@@ -54,6 +54,23 @@ TEST_F(WorldScreenTest, ALockedTileSaysWhatIsMissing) {
     }
 }
 
+TEST_F(WorldScreenTest, TheLightsSitInTheSlotsOfTheTile) {
+    const Ref<GameDO> easy = game(1, GameDO::kEasy);
+    GameManager::submitGameScore(easy, 6000);
+    ASSERT_EQ(easy->noStars(), GameDO::kMaxStars);
+    openStrips(1);
+    std::vector<const DisplayObject*> lights;
+    for (const DisplayObject* node : nodesBelow(tileOf(1, GameDO::kEasy)))
+        if (node->name == "light") lights.push_back(node);
+    ASSERT_EQ(lights.size(), 3U);
+    // The middle slot of the tile's art lies two pixels lower than the outer two.
+    const double width = lights[0]->width();
+    EXPECT_EQ(lights[1]->x - lights[0]->x, width + 9);
+    EXPECT_EQ(lights[2]->x - lights[1]->x, width + 8);
+    EXPECT_EQ(lights[1]->y - lights[0]->y, 2);
+    EXPECT_EQ(lights[2]->y, lights[0]->y);
+}
+
 TEST(GameSelectorTest, NamesDifficultiesAndIcons) {
     for (const auto& [id, name] :
          {std::pair{0, ""}, {1, "Easy"}, {2, "Medium"}, {3, "Hard"}, {1017, "Hard"}, {99, "Extreme"}})
