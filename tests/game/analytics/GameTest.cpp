@@ -183,6 +183,20 @@ TEST_F(AnalyticsOfTheGame, EachCheckCountsWhenItShowsAndTheChecksStartAgainAfter
     EXPECT_THAT(std::vector(told.begin() + 3, told.end()), ElementsAreArray(checks));
 }
 
+TEST_F(AnalyticsOfTheGame, TheFinalReportsItsRecordsWorldAndNoResult) {
+    constexpr int kContent = 17;
+    ScriptedDetector tv;
+    choose("Play with Show", "PlaySync_Main");
+    tv.play(kContent, ScriptedDetector::beginOf(kContent, "arrived", 7) - 5);
+    ASSERT_TRUE(app.until("PlaySync_Playing", 70));
+    ASSERT_TRUE(app.until("PlaySync_End", 150));
+
+    const std::string game = " [play-with-tv, 6, the final level]";
+    EXPECT_THAT(story(), ElementsAre("home", "home: mode-selection/play-with-tv", "play_with_tv",
+                                     "synced_pregame [play-with-tv, first_sync, first_sync]", "docking",
+                                     "reached", "level7_intro", "gameplay" + game, "gameplay"));
+}
+
 TEST(AnalyticsUnconfigured, ConnectsToNothingAndKeepsNothing) {
     for (const char* setting : {"VORLAX_SWITCH_URL", "VORLAX_BEACON_URL", "VORLAX_INGEST_URL"}) {
         if (!leadsNowhere(deploymentSetting(setting))) GTEST_SKIP() << "this build has a " << setting;
