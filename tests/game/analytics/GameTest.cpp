@@ -163,6 +163,40 @@ TEST_F(AnalyticsOfTheGame, AnEpisodeWithOneLevelLostAndTheNextJoinedLate) {
                                      StartsWith("synced_midgame [play-with-tv, 2, ")));
 }
 
+TEST_F(AnalyticsOfTheGame, EachCheckCountsWhenItShowsAndTheChecksStartAgainAfterListening) {
+    choose("Play with Show", "PlaySync_Main");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(app.until("PlaySync_Troubleshooting", 19));
+        app.wait(1.5);
+        for (int press = 0; press < 5; ++press) {
+            app.tapText("Done");
+            app.wait(0.5);
+        }
+    }
+    std::vector<Matcher<std::string>> checks;
+    for (const int step : {1, 2, 3, 4, 5, 1, 2, 3, 4, 5}) {
+        checks.push_back(concat("check_step", step));
+        checks.push_back(EndsWith(concat(": check-confirm/step", step, "-done")));
+    }
+    std::vector<std::string> told = story();
+    ASSERT_EQ(told.size(), 3 + checks.size());
+    EXPECT_THAT(std::vector(told.begin() + 3, told.end()), ElementsAreArray(checks));
+}
+
+TEST_F(AnalyticsOfTheGame, TheFinalReportsItsRecordsWorldAndNoResult) {
+    constexpr int kContent = 17;
+    ScriptedDetector tv;
+    choose("Play with Show", "PlaySync_Main");
+    tv.play(kContent, ScriptedDetector::beginOf(kContent, "arrived", 7) - 5);
+    ASSERT_TRUE(app.until("PlaySync_Playing", 70));
+    ASSERT_TRUE(app.until("PlaySync_End", 150));
+
+    const std::string game = " [play-with-tv, 6, the final level]";
+    EXPECT_THAT(story(), ElementsAre("home", "home: mode-selection/play-with-tv", "play_with_tv",
+                                     "synced_pregame [play-with-tv, first_sync, first_sync]", "docking",
+                                     "reached", "level7_intro", "gameplay" + game, "gameplay"));
+}
+
 TEST(AnalyticsUnconfigured, ConnectsToNothingAndKeepsNothing) {
     for (const char* setting : {"VORLAX_SWITCH_URL", "VORLAX_BEACON_URL", "VORLAX_INGEST_URL"}) {
         if (!leadsNowhere(deploymentSetting(setting))) GTEST_SKIP() << "this build has a " << setting;
