@@ -57,6 +57,20 @@ TEST_F(Game44, ThePlaybackLightsThePadsThatAreAskedFor) {
     }
 }
 
+TEST(Game44Wedges, OnlyFourSixOrEightWedgesCanBeAskedFor) {
+    const std::pair<GameSettings, std::size_t> cases[] = {{{}, 4},
+                                                          {{{"target_score", 5}}, 6},
+                                                          {{{"target_score", 4.9}}, 4},
+                                                          {{{"target_score", 8}}, 8},
+                                                          {{{"target_score", 7}}, 6}};
+    for (const auto& [settings, wedges] : cases) {
+        TestApp app;
+        GameTrial trial(app, "Game44Lights", settings);
+        trial.begin();
+        EXPECT_EQ(app.findAll<Obj44Light>().size(), wedges);
+    }
+}
+
 TEST_F(Game44, AStoppedGameNeverLetsInputBackIn) {
     secondsUntilInput();
     tapRight();

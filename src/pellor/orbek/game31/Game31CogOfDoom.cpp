@@ -64,7 +64,7 @@ void Game31CogOfDoom::setupGame() {
 void Game31CogOfDoom::createPlatform() {
     _platform = add<Obj31Platform>(_frame->innerRect(), sheetTexture("game31", "cog.png"));
     _platform->postion(half(_stageWidth), half(_stageHeight));
-    _platform->body()->angularVel = kFirstSpin;
+    _platform->setAngularVelocity(kFirstSpin);
     _platform->addEventListener(TouchEvent::TOUCH, this, &Game31CogOfDoom::onPlatformTouchedEventHander);
 }
 
@@ -110,14 +110,14 @@ void Game31CogOfDoom::onPlatformTouchedEventHander(TouchEvent& event) {
     if (touch->phase == TouchPhase::Began && !_isDown) {
         _isDown = true;
         killTweensOf(cog);
-        cog->angularVel = 0;
+        _platform->setAngularVelocity(0);
         _startRotation = cog->rotation;
         _startAngle = angle;
     } else if (touch->phase == TouchPhase::Moved && _isDown && !_isComplete) {
         tween(cog, kTurnSeconds).turnTo(cog->rotation, _startRotation + angle - _startAngle);
     } else if (touch->phase == TouchPhase::Ended && _isDown) {
         _isDown = false;
-        cog->angularVel = _platformSpeed;
+        _platform->setAngularVelocity(_platformSpeed);
     }
 }
 

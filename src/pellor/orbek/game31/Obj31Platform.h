@@ -14,6 +14,10 @@ public:
     /// Turns the picture as the body is turned.
     void update() { rotation = _body->rotation; }
 
+    /// Radians per second, positive clockwise on the screen.
+    double angularVelocity() const { return _body->angularVel; }
+    void setAngularVelocity(double radiansPerSecond) { _body->angularVel = radiansPerSecond; }
+
     const Ref<Body>& body() const { return _body; }
     double radius() const { return _radius; }
 

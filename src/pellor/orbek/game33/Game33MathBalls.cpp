@@ -5,7 +5,6 @@
 
 #include "pellor/math/PLRMath.h"
 #include "pellor/orbek/core/Presses.h"
-#include "pellor/utils/PLRArrayUtils.h"
 #include "platform/scene/Filters.h"
 #include "res/GameAudio.h"
 
@@ -82,6 +81,7 @@ void Game33MathBalls::createPockets() {
                                              sheetTexture("game33", "corner_active.png"), centre, corner));
         addChildAt(_pockets.back(), 0);
     }
+    shuffle(_pockets);
 }
 
 void Game33MathBalls::createBalls() {
@@ -108,7 +108,7 @@ void Game33MathBalls::setupPuzzle() {
 void Game33MathBalls::dealNumbers() {
     std::vector<int> numbers(_numberMax - _numberMin);
     std::iota(numbers.begin(), numbers.end(), 1);
-    PLRArrayUtils::shuffleVector(numbers);
+    shuffle(numbers);
     _targetNum = 0;
     for (int i = 0; i < _numBalls; ++i) {
         _balls[i]->setVal(numbers[i]);
@@ -123,8 +123,9 @@ void Game33MathBalls::dealAnswers() {
         const int decoy = randomDecoy(_targetNum);
         if (std::ranges::count(answers, decoy) == 0) answers.push_back(decoy);
     }
-    PLRArrayUtils::shuffleVector(_pockets);
+    // A pocket takes its answer by its place in the list, which is shuffled afresh for every deal.
     for (std::size_t i = 0; i < answers.size(); ++i) _pockets[i]->setVal(answers[i]);
+    shuffle(_pockets);
 }
 
 void Game33MathBalls::gather(const Ref<Obj33CountingBall>& ball) {

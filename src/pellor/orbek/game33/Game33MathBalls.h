@@ -5,6 +5,7 @@
 #include "pellor/orbek/core/AbstractPhysGame.h"
 #include "pellor/orbek/game33/Obj33CountingBall.h"
 #include "pellor/orbek/game33/Obj33Pocket.h"
+#include "pellor/utils/PLRArrayUtils.h"
 
 namespace vorlax {
 
@@ -20,6 +21,12 @@ public:
     void start() override;
     void advanceTime(double seconds) override;
     bool hasWon() override { return _numSolved >= _targetToSolve; }
+
+    /// In place, every order as likely as any other.
+    template <class T>
+    static void shuffle(std::vector<T>& list) {
+        PLRArrayUtils::shuffleVector(list);
+    }
 
     const Balls& balls() const { return _balls; }
     const std::vector<Ref<Obj33Pocket>>& pockets() const { return _pockets; }
