@@ -32,6 +32,13 @@ void GpuContext::beginFrame(FrameMode mode, const Rectangle& viewport) {
     _batcher->setSurface(_backBuffer);
 }
 
+void GpuContext::replaceLostContext() {
+    // First, so that nothing of the old context is deleted in the new one, where its names mean others.
+    GlHandle::forgetAll();
+    _batcher.reset();
+    _renderTargets = {};
+}
+
 bool GpuContext::wasCleared() const {
     return _cleared;
 }

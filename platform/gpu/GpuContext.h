@@ -33,6 +33,10 @@ public:
     /// The viewport of the surface being drawn, as drawn so far. Empty in a skipped frame.
     Bitmap readPixels();
 
+    /// The runtime's side: a fresh GL context has taken the place of one that was lost, with everything in
+    /// it. Each object is made again when it is next needed; see `Texture` for the pictures.
+    void replaceLostContext();
+
     bool isDrawing() const;
     /// Clears colour and depth; what lies round the viewport becomes black.
     void clear(Color color);

@@ -30,9 +30,20 @@ void attachShader(GLuint program, GLenum stage, const char* source) {
 
 }  // namespace
 
-Program::Program(const char* vertexSource, const char* fragmentSource) {
-    attachShader(_program.name(), GL_VERTEX_SHADER, vertexSource);
-    attachShader(_program.name(), GL_FRAGMENT_SHADER, fragmentSource);
+Program::Program(const char* vertexSource, const char* fragmentSource)
+    : _vertexSource(vertexSource), _fragmentSource(fragmentSource) {
+    link();
+}
+
+void Program::use() const {
+    if (!_program) link();
+    glUseProgram(_program.name());
+}
+
+void Program::link() const {
+    _program = GlHandle(GlHandle::Kind::Program);
+    attachShader(_program.name(), GL_VERTEX_SHADER, _vertexSource);
+    attachShader(_program.name(), GL_FRAGMENT_SHADER, _fragmentSource);
     glLinkProgram(_program.name());
 
     GLint linked = GL_FALSE;
@@ -41,10 +52,6 @@ Program::Program(const char* vertexSource, const char* fragmentSource) {
     Message message{};
     glGetProgramInfoLog(_program.name(), message.size(), nullptr, message.data());
     throw std::runtime_error(std::string("cannot link a shader: ") + message.data());
-}
-
-void Program::use() const {
-    glUseProgram(_program.name());
 }
 
 int Program::uniform(const char* name) const {

@@ -4,17 +4,22 @@
 
 namespace platform {
 
-/// A linked pair of shaders.
+/// A linked pair of shaders. After a lost context it is linked again when next used.
 class Program {
 public:
-    /// The sources leave out the version and the precision. Throws with the driver's message when they fail.
+    /// The sources leave out the version and the precision, and have to outlive the program. Throws with the
+    /// driver's message when they fail.
     Program(const char* vertexSource, const char* fragmentSource);
 
     void use() const;
     int uniform(const char* name) const;
 
 private:
-    GlHandle _program{GlHandle::Kind::Program};
+    void link() const;
+
+    const char* _vertexSource;
+    const char* _fragmentSource;
+    mutable GlHandle _program;
 };
 
 }  // namespace platform

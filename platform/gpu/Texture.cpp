@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "platform/core/LiveCounts.h"
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Vertex.h"
 
@@ -44,7 +45,8 @@ Texture::Texture(Bitmap bitmap)
     : _width(bitmap.width()),
       _height(bitmap.height()),
       _texts(std::move(bitmap.texts)),
-      _bitmap(std::move(bitmap)) {}
+      _bitmap(std::move(bitmap)),
+      _keepsPixels(restoresLostContext) {}
 
 Texture::~Texture() {
     setCounted(false);
@@ -58,7 +60,8 @@ Ref<Texture> Texture::fromBitmap(Bitmap bitmap, bool generateMipMaps) {
 }
 
 Ref<Texture> Texture::fromColor(int width, int height, Color color, double alpha) {
-    return fromBitmap(Bitmap(width, height, faded(Pixel::opaque(color), alpha)));
+    const Pixel fill = faded(Pixel::opaque(color), alpha);
+    return fromRecipe([width, height, fill] { return Bitmap(width, height, fill); });
 }
 
 Ref<Texture> Texture::fromCompressed(CompressedPicture picture) {
@@ -67,6 +70,7 @@ Ref<Texture> Texture::fromCompressed(CompressedPicture picture) {
     // The GPU cannot make mip-maps of compressed blocks, so those in the file have to do.
     texture->_hasMipMaps = true;
     texture->_compressed = std::move(picture);
+    texture->_keepsPixels = restoresLostContext;
     texture->setCounted(true);
     return texture;
 }
@@ -75,6 +79,7 @@ Ref<Texture> Texture::fromRgb565(Rgb565Picture picture) {
     auto texture = Ref<Texture>::adopt(new Texture(picture.width, picture.height));
     texture->_isRgb565 = true;
     texture->_rgb565 = std::move(picture);
+    texture->_keepsPixels = restoresLostContext;
     texture->setCounted(true);
     return texture;
 }
@@ -91,8 +96,30 @@ Ref<Texture> Texture::forCache(Bitmap bitmap) {
     return Ref<Texture>::adopt(new Texture(std::move(bitmap)));
 }
 
+Ref<Texture> Texture::fromRecipe(Recipe recipe, bool generateMipMaps) {
+    Ref<Texture> texture = fromBitmap(recipe(), generateMipMaps);
+    texture->restoreWith(std::move(recipe));
+    return texture;
+}
+
+Ref<Texture> Texture::forCache(Recipe recipe) {
+    Ref<Texture> texture = forCache(recipe());
+    texture->restoreWith(std::move(recipe));
+    return texture;
+}
+
+void Texture::restoreWith(Recipe recipe) {
+    _recipe = std::move(recipe);
+    _keepsPixels = false;
+}
+
+void Texture::restoreWith(CompressedRecipe recipe) {
+    _compressedRecipe = std::move(recipe);
+    _keepsPixels = false;
+}
+
 bool Texture::bind(Smoothing smoothing, bool wrap) {
-    if (isWaitingForUpload()) upload();
+    if (!_handle) upload();
     if (!_handle) return false;
     glBindTexture(GL_TEXTURE_2D, _handle.name());
     if (_wantsMipMaps && smoothing == Smoothing::Bilinear) smoothing = Smoothing::Trilinear;
@@ -108,6 +135,9 @@ void Texture::onDispose() {
     _bitmap = {};
     _compressed = {};
     _rgb565 = {};
+    _recipe = {};
+    _compressedRecipe = {};
+    _keepsPixels = false;
     _whole = nullptr;
     _handle = {};
 }
@@ -123,24 +153,59 @@ int Texture::bytesPerPixel() const {
     return _isRgb565 ? 2 : static_cast<int>(sizeof(Pixel));
 }
 
-bool Texture::isWaitingForUpload() const {
+bool Texture::hasPixels() const {
     return !_bitmap.isEmpty() || !_compressed.levels.empty() || !_rgb565.pixels.empty();
 }
 
+void Texture::restore() {
+    if (!restoresLostContext) {
+        _bitmap = {};
+        _compressed = {};
+        _rgb565 = {};
+        return;
+    }
+    try {
+        if (_recipe && _isRgb565) _rgb565 = Rgb565Picture::dithered(_recipe());
+        if (_recipe && !_isRgb565) _bitmap = _recipe();
+        if (_compressedRecipe) _compressed = _compressedRecipe();
+    } catch (const std::exception& error) {
+        // A file that has gone since: the picture stays empty, and the game plays on.
+        logError("Cannot restore a texture: ", error.what());
+        _recipe = {};
+        _compressedRecipe = {};
+    }
+}
+
 void Texture::upload() {
+    // Without a handle, an uploaded texture has lost its context.
+    if (_wasUploaded) restore();
+    if (!hasPixels()) return;
+    _wasUploaded = true;
     _handle = GlHandle(GlHandle::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _handle.name());
-    if (!_rgb565.pixels.empty()) return std::exchange(_rgb565, {}).upload();
-    if (_bitmap.isEmpty()) return std::exchange(_compressed, {}).upload();
+    if (_isRgb565) {
+        _rgb565.upload();
+        if (!_keepsPixels) _rgb565 = {};
+        return;
+    }
+    if (_bitmap.isEmpty()) {
+        _compressed.upload();
+        _hasMipMaps = true;
+        if (!_keepsPixels) _compressed = {};
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, _bitmap.data());
     // By hand, because a software driver takes ten times as long over `glGenerateMipmap`.
-    for (int level = 1; _wantsMipMaps && (_bitmap.width() > 1 || _bitmap.height() > 1); ++level) {
-        _bitmap = halved(_bitmap);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, _bitmap.width(), _bitmap.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, _bitmap.data());
+    const Bitmap* larger = &_bitmap;
+    Bitmap smaller;
+    for (int level = 1; _wantsMipMaps && (larger->width() > 1 || larger->height() > 1); ++level) {
+        smaller = halved(*larger);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.width(), smaller.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.data());
+        larger = &smaller;
     }
     _hasMipMaps = _wantsMipMaps;
-    _bitmap = {};
+    if (!_keepsPixels) _bitmap = {};
 }
 
 void setSampling(Smoothing smoothing, bool wrap) {

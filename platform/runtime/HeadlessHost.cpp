@@ -35,6 +35,11 @@ void HeadlessHost::openContext() {
     _window = std::make_unique<GlWindow>("", device.width, device.height, GlWindow::Mode::Offscreen);
 }
 
+void HeadlessHost::loseContext() {
+    if (_window) _window->replaceContext();
+    _runtime.gpu().replaceLostContext();
+}
+
 std::unique_ptr<Microphone> HeadlessHost::openMicrophone() {
     if (_world.microphoneFile.empty()) throw std::runtime_error("no recording stands in for one");
     if (!_recordingStartFrame) _recordingStartFrame = Clock::frame();

@@ -36,6 +36,9 @@ public:
     Bitmap drawFrame();
     /// Makes the GL context now, for code that draws outside a frame.
     void openContext();
+    /// Throws the GL context away with everything in it, as a driver's reset or a phone's system would, and
+    /// carries on with a fresh one.
+    void loseContext();
 
     bool keepsAwake() const { return _keepsAwake; }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Shutdown.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/Texture.h"
 #include "platform/runtime/detail/HttpClient.h"
 #include "platform/runtime/detail/PendingWork.h"
 #include "platform/scene/Layer.h"
@@ -53,6 +54,7 @@ Runtime::Runtime(RuntimeConfig config, Host& host)
     Random::seed(_config.seed);
     SoundManager::open(_config.applicationFolder);
     Layer::multitouchEnabled = false;
+    Texture::restoresLostContext = false;
     _displayList = make<Layer>(*_gpu, device().width, device().height);
     _displayList->start();
     openRuntime = this;

@@ -33,6 +33,7 @@ int WindowHost::run() {
     Input input(_window, _runtime);
     FramePacer pacer(now());
     for (input.poll(); !_runtime.isExiting(); input.poll()) {
+        if (input.takeContextLoss() || _window.hasLostContext()) replaceLostContext();
         if (const int steps = pacer.takeSteps(now())) {
             runFrames(steps);
         } else {
@@ -52,6 +53,11 @@ void WindowHost::runFrames(int count) {
         _runtime.runFrame();
         if (isShown) _window.swap();
     }
+}
+
+void WindowHost::replaceLostContext() {
+    _window.replaceContext();
+    _runtime.gpu().replaceLostContext();
 }
 
 void WindowHost::setKeepAwake(bool keepAwake) {

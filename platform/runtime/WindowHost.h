@@ -22,6 +22,7 @@ public:
 
 private:
     void runFrames(int count);
+    void replaceLostContext();
 
     std::optional<double> virtualEpochMs() const override { return std::nullopt; }
     std::unique_ptr<Microphone> openMicrophone() override { return openDeviceMicrophone(); }

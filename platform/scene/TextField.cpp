@@ -67,9 +67,11 @@ void TextField::redraw() {
                          std::min(std::ceil(ink.height) + 1, kMaxPictureSide)};
     _picture = {nullptr, area, text, format, _box};
     if (area.isEmpty()) return;
-    Bitmap bitmap(area.width, area.height);
-    drawText(bitmap, text, format, {-area.x, -area.y, _box.width, _box.height});
-    _picture.texture = Texture::forCache(std::move(bitmap));
+    _picture.texture = Texture::forCache([area, text = text, format = format, box = _box] {
+        Bitmap bitmap(area.width, area.height);
+        drawText(bitmap, text, format, {-area.x, -area.y, box.width, box.height});
+        return bitmap;
+    });
 }
 
 }  // namespace platform

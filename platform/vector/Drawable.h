@@ -51,6 +51,12 @@ private:
     Matrix transform() const { return {scaleX, 0, 0, scaleY, x, y}; }
 };
 
+/// Draws a copy of it at every call: what a texture needs to make its pixels again, instead of keeping them.
+template <class Value>
+auto drawingOf(Value drawable) {
+    return [drawable = std::move(drawable)] { return drawable.toBitmap(); };
+}
+
 /// Drops the fraction, but not from a whole number that scaling has left a hair short.
 double wholePixels(double length);
 

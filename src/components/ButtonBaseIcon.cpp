@@ -24,10 +24,12 @@ ButtonBaseIcon::ButtonBaseIcon(Sprite& container, std::string_view symbol, doubl
     icon.y = half(canvasSize.y - icon.height());
 
     const auto skin = [&](int frame) {
-        Bitmap canvas(canvasSize.x, canvasSize.y);
         icon.gotoAndStop(frame);
-        icon.drawInto(canvas);
-        return make<Image>(std::move(canvas));
+        return make<Image>(Texture::fromRecipe([icon, canvasSize] {
+            Bitmap canvas(canvasSize.x, canvasSize.y);
+            icon.drawInto(canvas);
+            return canvas;
+        }));
     };
     setDefaultSkin(skin(kNormalFrame));
     setDownSkin(skin(kPressedFrame));

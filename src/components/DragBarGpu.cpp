@@ -39,7 +39,7 @@ DragBarGpu::DragBarGpu(classic::Clip barSymbol, ButtonBar& btnBar, const std::st
     barSymbol.removeChild(centre);
     barSymbol.scaleToWidth(_stageWidth);
     if (barSymbol.height() < kMinBarHeight * _sf) barSymbol.scaleToHeight(kMinBarHeight * _sf);
-    const auto bar = _container->add<Image>(barSymbol.toBitmap());
+    const auto bar = _container->add<Image>(Texture::fromRecipe(classic::drawingOf(barSymbol)));
     bar->x = centred(_stageWidth, bar->width());
     _barHeight = bar->height();
     if (!titleText.empty()) addTitle(titleText, centre.y * barSymbol.scaleY);

@@ -89,7 +89,7 @@ void Frame::changeBtnText(const std::string& text) {
     disposeAndClear(_label);
     classic::TextField field(text, G::font1Medium, 19 * _sf, kLabelColor);
     field.setWidth(std::max(field.width(), _sides.bottom.width));
-    _label = add<Image>(Texture::fromBitmap(field.toBitmap(), true));
+    _label = add<Image>(Texture::fromRecipe(classic::drawingOf(std::move(field)), true));
     _label->smoothing = Smoothing::Trilinear;
     _label->x = centred(_size.x, _label->width());
     _label->y = _sides.bottom.y + centred(_sides.bottom.height, _label->height()) + 2 * _sf;

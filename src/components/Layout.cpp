@@ -21,7 +21,7 @@ classic::TextField classicText(std::string text, const TextStyle& style) {
 }
 
 Ref<Image> textImage(std::string text, const TextStyle& style) {
-    return make<Image>(classicText(std::move(text), style).toBitmap());
+    return make<Image>(Texture::fromRecipe(classic::drawingOf(classicText(std::move(text), style))));
 }
 
 Ref<Image> wrappedTextImage(std::string text, const TextStyle& style, double width) {
@@ -29,7 +29,7 @@ Ref<Image> wrappedTextImage(std::string text, const TextStyle& style, double wid
     // The height follows the text, so there is nothing to shrink to.
     field.format.shrinkToFit = false;
     field.wrapTo(width);
-    return make<Image>(field.toBitmap());
+    return make<Image>(Texture::fromRecipe(classic::drawingOf(std::move(field))));
 }
 
 Ref<TextField> textField(std::string text, const TextStyle& style, const Rectangle& box) {
@@ -42,7 +42,7 @@ Ref<TextField> textField(std::string text, const TextStyle& style, const Rectang
 }
 
 Ref<Image> panelImage(std::string_view symbol, const Rectangle& box) {
-    auto panel = make<Image>(NineGridClassic::draw(symbol, box.width, box.height));
+    auto panel = make<Image>(NineGridClassic::texture(symbol, box.width, box.height));
     panel->setPosition(box.x, box.y);
     return panel;
 }

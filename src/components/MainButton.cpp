@@ -24,8 +24,9 @@ MainButton::MainButton(Sprite& container, const std::string& label, double width
                        Handler onTap, std::optional<ScreenClass> screen)
     : ScreenButton(actionOf(std::move(onTap), std::move(screen))) {
     const auto face = [&](int frame, Color color) {
-        return make<Image>(
-            MainButtonClassic(frame, width, height, label, color, kLabelSize * G::scaleFactor).toBitmap());
+        return make<Image>(Texture::fromRecipe([=, size = kLabelSize * G::scaleFactor] {
+            return MainButtonClassic(frame, width, height, label, color, size).toBitmap();
+        }));
     };
     setDefaultSkin(face(kUpFrame, kUpColor));
     setDownSkin(face(kDownFrame, kDownColor));

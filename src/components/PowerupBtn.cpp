@@ -29,7 +29,7 @@ Bitmap drawSkin(double side) {
 }  // namespace
 
 PowerupBtn::PowerupBtn(double side) {
-    add<Image>(drawSkin(side));
+    add<Image>(Texture::fromRecipe([side] { return drawSkin(side); }));
     const double inset = kPictureInset * _sf;
     const auto picture = add<Image>(sheetTexture("common", "zudoruz_powerup.jpg"));
     picture->smoothing = Smoothing::Trilinear;

@@ -22,7 +22,7 @@ constexpr double kBurstSeconds = 0.25;
 
 PowerupNotice::PowerupNotice(const std::string& text, double top) {
     _panel = add<Image>(
-        NineGridClassic::draw("Holder3", half(_stageWidth), _stageHeight - top + kExtraHeight * _sf));
+        NineGridClassic::texture("Holder3", half(_stageWidth), _stageHeight - top + kExtraHeight * _sf));
     const Rectangle box = _panel->bounds().inflated(-kTextInsetShare * _panel->width(), 0);
     const auto words = textField(text, {.size = kTextSize, .shrinkToFit = true}, box);
     // A second line would run into the panel's border.

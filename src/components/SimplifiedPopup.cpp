@@ -24,8 +24,8 @@ SimplifiedPopup::SimplifiedPopup() {
     alpha = 0;
     add<Quad>(_stageWidth, _stageHeight, 0x000000)->alpha = kBackingAlpha;
 
-    const auto panel =
-        add<Image>(NineGridClassic::draw("Holder3", half(_stageWidth), kPanelShareOfHeight * _stageHeight));
+    const auto panel = add<Image>(
+        NineGridClassic::texture("Holder3", half(_stageWidth), kPanelShareOfHeight * _stageHeight));
     panel->setPosition(centred(_stageWidth, panel->width()), centred(_stageHeight, panel->height()));
 
     const double margin = kMargin * _sf;

@@ -48,6 +48,7 @@ Bitmap drawSteps(const std::vector<std::string>& steps) {
 
 }  // namespace
 
-StepList::StepList(const std::vector<std::string>& steps) : Image(drawSteps(steps)) {}
+StepList::StepList(const std::vector<std::string>& steps)
+    : Image(Texture::fromRecipe([steps] { return drawSteps(steps); })) {}
 
 }  // namespace vorlax

@@ -45,7 +45,7 @@ void VorlaxiPopup::show() {
 
 double VorlaxiPopup::addWords(Sprite& content) {
     const auto panel = content.add<Image>(
-        NineGridClassic::draw("Holder1", _stageWidth - 2 * kMargin * _sf, kPanelHeight * _sf));
+        NineGridClassic::texture("Holder1", _stageWidth - 2 * kMargin * _sf, kPanelHeight * _sf));
     panel->setPosition(centred(_stageWidth, panel->width()), -panel->height());
 
     const Point inset = kTextInset * _sf;

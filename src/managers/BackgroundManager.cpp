@@ -32,6 +32,15 @@ public:
         return std::move(_picture);
     }
 
+    /// Draws it anew each time, for a texture that outlives a lost context.
+    Texture::Recipe recipe() const {
+        return [art = _art, size = _size] {
+            Bitmap bitmap(size.x, size.y, Pixel::opaque(0x000000));
+            art.drawInto(bitmap);
+            return bitmap;
+        };
+    }
+
 private:
     classic::Clip _art;
     Point _size;
@@ -67,8 +76,10 @@ Ref<Texture> BackgroundManager::currentBG() {
 
 Ref<Texture> BackgroundManager::textureOf(int worldID) {
     Backdrop& backdrop = _backdrops.at(worldID - 1);
-    if (const auto drawing = std::exchange(backdrop.drawing, nullptr))
+    if (const auto drawing = std::exchange(backdrop.drawing, nullptr)) {
         backdrop.texture = Texture::fromRgb565(drawing->take());
+        backdrop.texture->restoreWith(drawing->recipe());
+    }
     return backdrop.texture;
 }
 

@@ -5,9 +5,10 @@
 namespace vorlax {
 
 Ref<ParticleSystem> GameParticles::create(const char* pex, const char* tex) {
-    Bitmap picture = Bitmap::decodePng(readFile(applicationPath(tex)), tex);
-    return make<ParticleSystem>(readFile(applicationPath(pex)), Texture::fromBitmap(std::move(picture), true),
-                                pex);
+    const auto picture = [tex, path = applicationPath(tex)] {
+        return Bitmap::decodePng(readFile(path), tex);
+    };
+    return make<ParticleSystem>(readFile(applicationPath(pex)), Texture::fromRecipe(picture, true), pex);
 }
 
 }  // namespace vorlax

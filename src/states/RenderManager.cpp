@@ -3,6 +3,7 @@
 #include "G.h"
 #include "managers/GpuLayerManager.h"
 #include "managers/OrbekManager.h"
+#include "platform/gpu/Texture.h"
 
 namespace vorlax {
 namespace {
@@ -20,6 +21,8 @@ RenderManager::RenderManager() {
 void RenderManager::onReady() {
     State::onReady();
     Layer::multitouchEnabled = true;
+    // Before the layers make their first texture.
+    Texture::restoresLostContext = gpuManager().device().manufacturer.find("iOS") == std::string::npos;
     // The runtime has had the context since the logo, so there is nothing to wait for.
     onContextCreated();
 }

@@ -54,6 +54,7 @@ const std::vector<Driver::Verb>& Driver::verbs() {
         {"bot", 1, 1, &Driver::bot, "bot on|off"},
         {"monkey", 1, 1, &Driver::monkey, "monkey SECONDS"},
         {"shot", 1, 1, &Driver::shot, "shot FILE.png"},
+        {"lose-context", 0, 0, &Driver::loseContext, "lose-context"},
         {"state", 0, 0, &Driver::state, "state"},
     };
     return table;

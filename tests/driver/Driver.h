@@ -41,6 +41,7 @@ private:
     void bot(const Command& command) { _bots.setEnabled(command.isOn(0)); }
     void monkey(const Command& command) { _monkey.play(command.seconds(0)); }
     void shot(const Command& command) { _app.shot(command.text(0)); }
+    void loseContext(const Command& /*command*/) { _app.host().loseContext(); }
     void state(const Command& command);
 
     std::ostream& _output;

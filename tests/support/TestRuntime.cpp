@@ -31,8 +31,12 @@ void TestRuntime::restart() {
 
 void TestRuntime::open() {
     RuntimeConfig config = Application::defaultConfig();
-    config.device = {
-        .width = options.width, .height = options.height, .dpi = options.dpi, .system = options.system};
+    // The system's description is all that the game can tell the platform by.
+    config.device = {.width = options.width,
+                     .height = options.height,
+                     .dpi = options.dpi,
+                     .system = options.system,
+                     .manufacturer = options.system};
     config.seed = options.seed;
     config.httpPatienceSeconds = options.httpPatienceSeconds;
     config.storageFolder = options.storage.empty() ? _temporaryStorage.path() : options.storage;

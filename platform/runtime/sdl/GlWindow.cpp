@@ -5,7 +5,9 @@
 #include <glob.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -45,7 +47,12 @@ void askForVisibleDrivers() {
 #endif
 }
 
-void askForContext(int samples) {
+/// Such a context tells when the driver has reset it, which a desktop's GPU may do at any time. Robust buffer
+/// access is not asked for, since EGL refuses it.
+void askForContext(int samples, bool reportsResets) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, reportsResets
+                                                               ? SDL_GL_CONTEXT_RESET_LOSE_CONTEXT
+                                                               : SDL_GL_CONTEXT_RESET_NO_NOTIFICATION);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -87,23 +94,31 @@ GlWindow::Video::~Video() {
 
 GlWindow::GlWindow(const std::string& title, int stageWidth, int stageHeight, Mode mode)
     : _stageSize{static_cast<double>(stageWidth), static_cast<double>(stageHeight)},
+      _isShown(mode != Mode::Offscreen),
       _video(mode),
       _window(nullptr, SDL_DestroyWindow),
       _context(nullptr, SDL_GL_DeleteContext) {
     // Or each attempt would load and unload the driver. A failure shows in the attempts.
-    askForContext(kMaxSamples);
+    askForContext(kMaxSamples, true);
     SDL_GL_LoadLibrary(nullptr);
-    for (int samples = kMaxSamples; !tryToOpen(title, mode, samples); samples /= 2) {
-        if (samples == 1) throw std::runtime_error(concat("OpenGL ES 3 is not available: ", SDL_GetError()));
-    }
-    if (mode != Mode::Offscreen) SDL_GL_SetSwapInterval(1);
+    if (!tryToOpen(title, mode) && !tryToOpen(title, mode, _reportsResets = false))
+        throw std::runtime_error(concat("OpenGL ES 3 is not available: ", SDL_GetError()));
+    if (_isShown) SDL_GL_SetSwapInterval(1);
+    findResetStatus();
 }
 
 GlWindow::~GlWindow() = default;
 
-bool GlWindow::tryToOpen(const std::string& title, Mode mode, int samples) {
+bool GlWindow::tryToOpen(const std::string& title, Mode mode, bool reportsResets) {
+    for (int samples = kMaxSamples; samples >= 1; samples /= 2) {
+        if (tryToOpen(title, mode, samples, reportsResets)) return true;
+    }
+    return false;
+}
+
+bool GlWindow::tryToOpen(const std::string& title, Mode mode, int samples, bool reportsResets) {
     _window.reset();
-    askForContext(samples);
+    askForContext(samples, reportsResets);
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    toInt32(_stageSize.x), toInt32(_stageSize.y), windowFlags(mode)));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
@@ -138,6 +153,32 @@ bool GlWindow::isMinimised() const {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(_window.get());
+}
+
+void GlWindow::findResetStatus() {
+    struct Query {
+        const char* extension;
+        const char* function;
+    };
+    constexpr std::array<Query, 2> kQueries{{{"GL_KHR_reportsResetsness", "glGetGraphicsResetStatusKHR"},
+                                             {"GL_EXT_reportsResetsness", "glGetGraphicsResetStatusEXT"}}};
+    _resetStatus = nullptr;
+    for (const auto& [extension, function] : kQueries) {
+        if (!_reportsResets || _resetStatus || !SDL_GL_ExtensionSupported(extension)) continue;
+        _resetStatus = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress(function));
+    }
+}
+
+bool GlWindow::hasLostContext() const {
+    return _resetStatus && _resetStatus() != 0;
+}
+
+void GlWindow::replaceContext() {
+    _context.reset();
+    _context.reset(SDL_GL_CreateContext(_window.get()));
+    if (!_context) throw std::runtime_error(concat("Cannot make a new OpenGL ES context: ", SDL_GetError()));
+    if (_isShown) SDL_GL_SetSwapInterval(1);
+    findResetStatus();
 }
 
 Rectangle letterbox(Point stageSize, Point areaSize) {

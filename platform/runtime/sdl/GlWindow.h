@@ -27,19 +27,32 @@ public:
     bool isMinimised() const;
     void swap();
 
+    /// Whether the driver has reset the context, where the context can tell.
+    bool hasLostContext() const;
+    /// Puts a fresh context in the place of the current one, which goes with everything in it.
+    void replaceContext();
+
 private:
     struct Video {
         explicit Video(Mode mode);
         ~Video();
     };
 
-    bool tryToOpen(const std::string& title, Mode mode, int samples);
+    /// With the most samples that the driver offers.
+    bool tryToOpen(const std::string& title, Mode mode, bool reportsResets = true);
+    bool tryToOpen(const std::string& title, Mode mode, int samples, bool reportsResets);
+    void findResetStatus();
     Point bufferSize() const;
 
     Point _stageSize;
+    bool _isShown;
+    /// Whether the context was made to report resets.
+    bool _reportsResets = true;
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    /// None where the context cannot report a reset.
+    unsigned (*_resetStatus)() = nullptr;
 };
 
 /// The largest rectangle of the stage's shape, in whole pixels, in the middle of an area.

@@ -53,6 +53,8 @@ void Input::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             if (!event.key.repeat) _runtime.pressKey(keyOf(event.key.keysym.sym), event.key.keysym.sym);
             return;
+        // A phone's system may take the context while the app is away.
+        case SDL_RENDER_DEVICE_RESET: _contextLost = true; return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _runtime.setActive(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _runtime.setActive(false);

@@ -22,6 +22,8 @@ public:
 
     /// Handles every event that has arrived.
     void poll();
+    /// Whether SDL has reported, since the last call, that the GL context is lost.
+    bool takeContextLoss() { return std::exchange(_contextLost, false); }
 
 private:
     /// A touch device, and a finger on it.
@@ -39,6 +41,7 @@ private:
     /// The touch id of each pointer that is down.
     std::map<Pointer, int> _touches;
     int _nextTouchId = 0;
+    bool _contextLost = false;
 };
 
 }  // namespace platform

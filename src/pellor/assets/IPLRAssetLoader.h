@@ -21,6 +21,8 @@ public:
     virtual void start() = 0;
     /// None when no file of that name is stored.
     virtual PLRAsset* getAsset(const std::string& name) = 0;
+    /// Where the file of that name is read from.
+    virtual std::string pathOf(const std::string& name) const = 0;
 };
 
 }  // namespace vorlax

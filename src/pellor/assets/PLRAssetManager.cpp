@@ -5,6 +5,7 @@
 #include "pellor/core/PLRProcessor.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/runtime/Files.h"
 #include "utils/Xml.h"
 
 namespace vorlax {
@@ -86,11 +87,18 @@ void PLRAssetManager::destroy() {
 }
 
 Ref<Texture> PLRAssetManager::makeTexture(const std::string& name) {
-    if (auto* picture = asset<Bitmap>(name))
-        return Texture::fromBitmap(std::exchange(*picture, {}), _generateMipMaps);
+    const std::string path = _loader ? _loader->pathOf(name) : "";
+    if (auto* picture = asset<Bitmap>(name)) {
+        Ref<Texture> texture = Texture::fromBitmap(std::exchange(*picture, {}), _generateMipMaps);
+        texture->restoreWith([path] { return Bitmap::decodePng(readFile(path), path); });
+        return texture;
+    }
     try {
-        if (const std::string* bytes = getBytes(name))
-            return Texture::fromCompressed(CompressedPicture::decodeKtx(*bytes, name));
+        if (const std::string* bytes = getBytes(name)) {
+            Ref<Texture> texture = Texture::fromCompressed(CompressedPicture::decodeKtx(*bytes, name));
+            texture->restoreWith([path] { return CompressedPicture::decodeKtx(readFile(path), path); });
+            return texture;
+        }
     } catch (const std::runtime_error& error) {
         logError(error.what());
     }

@@ -14,6 +14,7 @@ public:
     void load(const std::string& id) override;
     void start() override;
     PLRAsset* getAsset(const std::string& name) override;
+    std::string pathOf(const std::string& name) const override { return _path + name; }
 
 private:
     void read(const std::string& name);

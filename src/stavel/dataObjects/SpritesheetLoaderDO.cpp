@@ -50,6 +50,15 @@ double powerOfTwoFor(double side) {
     return std::bit_ceil(static_cast<unsigned>(toInt32(side)));
 }
 
+Bitmap copyOfFrame(const Bitmap& sheet, const Rectangle& area, bool powTwo, bool transparent) {
+    Bitmap copy = powTwo ? Bitmap(powerOfTwoFor(area.width), powerOfTwoFor(area.height))
+                         : Bitmap(area.width, area.height);
+    const double column = centred(copy.width(), area.width);
+    copy.copyPixels(sheet, area, {column, copy.height() - area.height});
+    if (!transparent) copy.makeOpaque();
+    return copy;
+}
+
 }  // namespace
 
 SpritesheetLoaderDO::SpritesheetLoaderDO(std::string name, std::string imgUrlRequest,
@@ -76,12 +85,10 @@ void SpritesheetLoaderDO::load(std::function<void()> onLoaded,
 SpritesheetObjectDO SpritesheetLoaderDO::getObject(std::string_view frameName, bool powTwo, bool transparent,
                                                    bool /*cache*/, bool generateMipMaps) const {
     const auto& [name, area] = findFrame(frameName);
-    Bitmap copy = powTwo ? Bitmap(powerOfTwoFor(area.width), powerOfTwoFor(area.height))
-                         : Bitmap(area.width, area.height);
-    const double column = centred(copy.width(), area.width);
-    copy.copyPixels(_image, area, {column, copy.height() - area.height});
-    if (!transparent) copy.makeOpaque();
-    return {std::move(copy), area, name, generateMipMaps};
+    Texture::Recipe recipe = [path = applicationPath(_imgUrlRequest), area, powTwo, transparent] {
+        return copyOfFrame(Bitmap::decodePng(readFile(path), path), area, powTwo, transparent);
+    };
+    return {copyOfFrame(_image, area, powTwo, transparent), area, name, generateMipMaps, std::move(recipe)};
 }
 
 const Frame& SpritesheetLoaderDO::findFrame(std::string_view frameName) const {

@@ -10,7 +10,8 @@ using namespace platform;
 /// A fresh copy of one frame of a sprite sheet.
 class SpritesheetObjectDO {
 public:
-    SpritesheetObjectDO(Bitmap bitmap, Rectangle data, std::string name, bool generateMipMaps = true);
+    SpritesheetObjectDO(Bitmap bitmap, Rectangle data, std::string name, bool generateMipMaps = true,
+                        Texture::Recipe recipe = {});
 
     Bitmap& bitmap() { return _bitmap; }
     /// Where the frame lies in its sheet.
@@ -23,6 +24,8 @@ public:
 
 private:
     Bitmap _bitmap;
+    /// Makes the copy again from the sheet's file, for a texture that outlives a lost context.
+    Texture::Recipe _recipe;
     Rectangle _data;
     std::string _name;
 };

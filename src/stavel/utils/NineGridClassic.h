@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gpu/Texture.h"
 #include "platform/vector/Clip.h"
 #include "platform/vector/Sprite.h"
 
@@ -13,6 +14,8 @@ public:
 
     /// A panel of the library "ui", such as "Holder1", with its corners at the stage's scale.
     static Bitmap draw(std::string_view symbolName, double width, double height);
+    /// The same panel, drawn again whenever the texture needs its pixels anew.
+    static Ref<Texture> texture(std::string_view symbolName, double width, double height);
 
     void dispose() { removeChildren(); }
 };

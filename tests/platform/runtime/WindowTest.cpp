@@ -3,8 +3,10 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/gpu/Texture.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/WindowHost.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Layer.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -68,6 +70,21 @@ TEST_F(Window, FingersAndTheLeftButtonBecomeTouchesOnTheLetterboxedStage) {
 
     EXPECT_EQ(runUntil([] { return Clock::frame() >= 5; }), 0);
     EXPECT_THAT(heard, UnorderedElementsAre("0 down 50,50", "1 down 150,50", "0 up 100,50", "2 down 10,10"));
+}
+
+TEST_F(Window, MakesAFreshContextWhenSDLReportsTheOldOneLost) {
+    Texture::restoresLostContext = true;
+    int drawings = 0;
+    runtime.displayList().stage().add<Image>(Texture::fromRecipe([&drawings] {
+        ++drawings;
+        return Bitmap(4, 4, Pixel::opaque(0xFF0000));
+    }));
+    runtime.addEventListener(Runtime::TICK, &runtime, [] {
+        if (Clock::frame() == 3) push({.type = SDL_RENDER_DEVICE_RESET});
+    });
+
+    EXPECT_EQ(runUntil([] { return Clock::frame() >= 8; }), 0);
+    EXPECT_EQ(drawings, 2);
 }
 
 TEST_F(Window, ReportsKeysAndChangesOfFocus) {
