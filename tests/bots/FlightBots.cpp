@@ -1,34 +1,58 @@
 #include "tests/bots/FlightBots.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "pellor/math/PLRMath.h"
 
 namespace vorlax {
 
 void Game61Bot::think() {
     const Obj61PushBall& tick = game.currentTick();
+    const Point pad = game.pad().position();
+    const double reach = game.pad().body().shapes().front().radius + tick.radius();
+    // The tick that was in flight has just been fixed where it came to rest.
+    if (game.numLanded() > std::ssize(_landed)) _landed.push_back(_lastSeen);
     if (tick.released) {
-        if (tick.body().velocity.x < -100) tap(game.resetButton().getBounds(nullptr).centre());
+        _lastSeen = tick.position();
+        // Bounced back, or stuck short of the pad: waiting for its life to run out would only cost time.
+        const bool isStuck = !tick.isMoving() && PLRMath::distance(_lastSeen, pad) > reach;
+        if (tick.body().velocity.x < -100 || isStuck) tap(game.resetButton().getBounds(nullptr).centre());
         return;
     }
     if (game.scroll() < -2) return;
 
-    const double side = _flicks % 2 == 0 ? -1 : 1;
-    const double reach = game.pad().body().shapes().front().radius + tick.radius();
-    const double offset = std::min(0.75 * reach, 0.25 * G::stageHeight);
-    const Point start{60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * side)};
-    const Point goal = game.pad().position() + Point{0, side * offset};
-
-    // Later ticks stop shorter, behind those that have landed.
-    const double slide = std::sqrt(reach * reach - offset * offset) * (_flicks % 4 < 2 ? 1.35 : 0.55);
+    const Lane lane = chooseLane(reach);
+    const Point start{60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * lane.side)};
+    const Point goal = pad + Point{0, lane.side * laneOffset(reach)};
     const double friction = std::clamp(game.platformFriction(), 0.5, 0.99);
-    const double speed = slide * (1 - friction) / friction * kFramesPerSecond;
-    ++_flicks;
+    const double speed = lane.slide * (1 - friction) / friction * kFramesPerSecond;
 
     down(tick.position());
-    this->slide(fixed(start), 0.25);
+    slide(fixed(start), 0.25);
     wait(0.25);
-    this->slide(fixed(start + Point::polar(0.8 * speed, (goal - start).angle())), 0.8);
+    slide(fixed(start + Point::polar(0.8 * speed, (goal - start).angle())), 0.8);
     up();
+}
+
+/// The first two ticks stop at the middle of the top and of the bottom of the pad, the later ones short of
+/// whichever landed tick leaves them the most room.
+Game61Bot::Lane Game61Bot::chooseLane(double reach) const {
+    const double halfChord = std::sqrt(reach * reach - std::pow(laneOffset(reach), 2));
+    if (_landed.size() < 2) return {_landed.empty() ? -1.0 : 1.0, halfChord};
+    const double entry = game.pad().position().x - halfChord;
+    const double clearance = 2.6 * game.currentTick().radius();
+    Lane best{-1, 0};
+    for (const Point& landed : _landed) {
+        const Lane lane{landed.y < game.pad().position().y ? -1.0 : 1.0, landed.x - clearance - entry};
+        if (lane.slide > best.slide) best = lane;
+    }
+    best.slide = std::max(best.slide, 0.2 * halfChord);
+    return best;
+}
+
+double Game61Bot::laneOffset(double reach) {
+    return std::min(0.75 * reach, 0.25 * G::stageHeight);
 }
 
 void Game64Bot::think() {

@@ -12,9 +12,19 @@ public:
     using BotFor::BotFor;
 
 private:
-    void think() override;
+    struct Lane {
+        /// -1 along the top, 1 along the bottom.
+        double side;
+        /// How far into the pad the tick is to come to rest.
+        double slide;
+    };
 
-    int _flicks = 0;
+    void think() override;
+    Lane chooseLane(double reach) const;
+    static double laneOffset(double reach);
+
+    std::vector<Point> _landed;
+    Point _lastSeen;
 };
 
 /// Holds the button that leads to the next gap.
