@@ -15,6 +15,7 @@ void Game61Bot::think() {
     if (game.numLanded() > std::ssize(_landed)) _landed.push_back(_lastSeen);
     if (tick.released) {
         _lastSeen = tick.position();
+        if (_flight && _lastSeen.x >= pad.x - reach) learnFrom(tick);
         // Bounced back, or stuck short of the pad: waiting for its life to run out would only cost time.
         const bool isStuck = !tick.isMoving() && PLRMath::distance(_lastSeen, pad) > reach;
         if (tick.body().velocity.x < -100 || isStuck) tap(game.resetButton().getBounds(nullptr).centre());
@@ -23,16 +24,32 @@ void Game61Bot::think() {
     if (game.scroll() < -2) return;
 
     const Lane lane = chooseLane(reach);
+    const Aim& aim = _aims[lane.side < 0 ? 0 : 1];
     const Point start{60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * lane.side)};
-    const Point goal = pad + Point{0, lane.side * laneOffset(reach)};
+    const double arrivalY = pad.y + lane.side * laneOffset(reach);
+    const Point goal{pad.x, arrivalY + aim.dy};
     const double friction = std::clamp(game.platformFriction(), 0.5, 0.99);
-    const double speed = lane.slide * (1 - friction) / friction * kFramesPerSecond;
+    const double fingerSpeed = lane.slide * (1 - friction) / friction * kFramesPerSecond / aim.speedGain;
+    _flight = Flight{lane.side < 0 ? 0 : 1, arrivalY, fingerSpeed};
 
     down(tick.position());
     slide(fixed(start), 0.25);
     wait(0.25);
-    slide(fixed(start + Point::polar(0.8 * speed, (goal - start).angle())), 0.8);
+    slide(fixed(start + Point::polar(0.8 * fingerSpeed, (goal - start).angle())), 0.8);
     up();
+}
+
+/// The tick leaves the finger flatter and faster than the finger moved, by how much depends on the screen,
+/// so each lane corrects its aim by its last flight as it reaches the pad.
+void Game61Bot::learnFrom(const Obj61PushBall& tick) {
+    const Flight flight = *std::exchange(_flight, std::nullopt);
+    const double speed = tick.body().velocity.x;
+    // A bug knocked it off course.
+    if (speed < 0.5 * flight.fingerSpeed) return;
+    Aim& aim = _aims[flight.lane];
+    const double limit = 0.2 * G::stageHeight;
+    aim.dy += std::clamp(flight.arrivalY - tick.y, -limit, limit);
+    aim.speedGain = std::clamp(speed / flight.fingerSpeed, 0.7, 1.5);
 }
 
 /// The first two ticks stop at the middle of the top and of the bottom of the pad, the later ones short of
