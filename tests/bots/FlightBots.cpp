@@ -28,8 +28,7 @@ void Game61Bot::think() {
     const Point start{60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * lane.side)};
     const double arrivalY = pad.y + lane.side * laneOffset(reach);
     const Point goal{pad.x, arrivalY + aim.dy};
-    const double friction = std::clamp(game.platformFriction(), 0.5, 0.99);
-    const double fingerSpeed = lane.slide * (1 - friction) / friction * kFramesPerSecond / aim.speedGain;
+    const double fingerSpeed = speedFor(lane.slide) / aim.speedGain;
     _flight = Flight{lane.side < 0 ? 0 : 1, arrivalY, fingerSpeed};
 
     down(tick.position());
@@ -43,29 +42,46 @@ void Game61Bot::think() {
 /// so each lane corrects its aim by its last flight as it reaches the pad.
 void Game61Bot::learnFrom(const Obj61PushBall& tick) {
     const Flight flight = *std::exchange(_flight, std::nullopt);
-    const double speed = tick.body().velocity.x;
-    // A bug knocked it off course.
-    if (speed < 0.5 * flight.fingerSpeed) return;
+    const double gain = tick.body().velocity.x / flight.fingerSpeed;
+    const double miss = flight.arrivalY - tick.y;
+    // Far off, a bug knocked it off course.
+    if (gain < 0.8 || gain > 1.3 || std::abs(miss) > 0.1 * G::stageHeight) return;
     Aim& aim = _aims[flight.lane];
-    const double limit = 0.2 * G::stageHeight;
-    aim.dy += std::clamp(flight.arrivalY - tick.y, -limit, limit);
-    aim.speedGain = std::clamp(speed / flight.fingerSpeed, 0.7, 1.5);
+    aim.dy += miss;
+    aim.speedGain = gain;
 }
 
-/// The first two ticks stop at the middle of the top and of the bottom of the pad, the later ones short of
-/// whichever landed tick leaves them the most room.
+/// Each tick stops deep in the top or the bottom of the pad, or short of the landed ticks in its way, on
+/// whichever side leaves it the most room.
 Game61Bot::Lane Game61Bot::chooseLane(double reach) const {
+    const Point pad = game.pad().position();
     const double halfChord = std::sqrt(reach * reach - std::pow(laneOffset(reach), 2));
-    if (_landed.size() < 2) return {_landed.empty() ? -1.0 : 1.0, halfChord};
-    const double entry = game.pad().position().x - halfChord;
-    const double clearance = 2.6 * game.currentTick().radius();
-    Lane best{-1, 0};
-    for (const Point& landed : _landed) {
-        const Lane lane{landed.y < game.pad().position().y ? -1.0 : 1.0, landed.x - clearance - entry};
+    const double entry = pad.x - halfChord;
+    const double width = 2.2 * game.currentTick().radius();
+    Lane best{0, -1};
+    for (const double side : {-1.0, 1.0}) {
+        Lane lane{side, 1.35 * halfChord};
+        for (const Point& landed : _landed) {
+            if (std::abs(landed.y - (pad.y + side * laneOffset(reach))) < width)
+                lane.slide = std::min(lane.slide, landed.x - width - entry);
+        }
         if (lane.slide > best.slide) best = lane;
     }
-    best.slide = std::max(best.slide, 0.2 * halfChord);
+    // Every difficulty keeps the default life of 480 frames off the pad, which a crawling tick would not
+    // outlast on the way there.
+    constexpr double kLifeSeconds = 480 / kFramesPerSecond;
+    best.slide = std::max(best.slide, slideAt(1.4 * entry / kLifeSeconds));
     return best;
+}
+
+/// The speed at which a tick that reaches the pad comes to rest that far in.
+double Game61Bot::speedFor(double slide) const {
+    const double friction = std::clamp(game.platformFriction(), 0.5, 0.99);
+    return slide * (1 - friction) / friction * kFramesPerSecond;
+}
+
+double Game61Bot::slideAt(double speed) const {
+    return speed / speedFor(1);
 }
 
 double Game61Bot::laneOffset(double reach) {

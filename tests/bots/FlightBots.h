@@ -39,6 +39,8 @@ private:
     void think() override;
     void learnFrom(const Obj61PushBall& tick);
     Lane chooseLane(double reach) const;
+    double speedFor(double slide) const;
+    double slideAt(double speed) const;
     static double laneOffset(double reach);
 
     std::vector<Point> _landed;
