@@ -1,34 +1,91 @@
 #include "tests/bots/FlightBots.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "pellor/math/PLRMath.h"
 
 namespace vorlax {
 
 void Game61Bot::think() {
     const Obj61PushBall& tick = game.currentTick();
+    const Point pad = game.pad().position();
+    const double reach = game.pad().body().shapes().front().radius + tick.radius();
+    // The tick that was in flight has just been fixed where it came to rest.
+    if (game.numLanded() > std::ssize(_landed)) _landed.push_back(_lastSeen);
     if (tick.released) {
-        if (tick.body().velocity.x < -100) tap(game.resetButton().getBounds(nullptr).centre());
+        _lastSeen = tick.position();
+        if (_flight && _lastSeen.x >= pad.x - reach) learnFrom(tick);
+        // Bounced back, or stuck short of the pad: waiting for its life to run out would only cost time.
+        const bool isStuck = !tick.isMoving() && PLRMath::distance(_lastSeen, pad) > reach;
+        if (tick.body().velocity.x < -100 || isStuck) tap(game.resetButton().getBounds(nullptr).centre());
         return;
     }
     if (game.scroll() < -2) return;
 
-    const double side = _flicks % 2 == 0 ? -1 : 1;
-    const double reach = game.pad().body().shapes().front().radius + tick.radius();
-    const double offset = std::min(0.75 * reach, 0.25 * G::stageHeight);
-    const Point start{60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * side)};
-    const Point goal = game.pad().position() + Point{0, side * offset};
-
-    // Later ticks stop shorter, behind those that have landed.
-    const double slide = std::sqrt(reach * reach - offset * offset) * (_flicks % 4 < 2 ? 1.35 : 0.55);
-    const double friction = std::clamp(game.platformFriction(), 0.5, 0.99);
-    const double speed = slide * (1 - friction) / friction * kFramesPerSecond;
-    ++_flicks;
+    const Lane lane = chooseLane(reach);
+    const Aim& aim = _aims[lane.side < 0 ? 0 : 1];
+    const Point start{60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * lane.side)};
+    const double arrivalY = pad.y + lane.side * laneOffset(reach);
+    const Point goal{pad.x, arrivalY + aim.dy};
+    const double fingerSpeed = speedFor(lane.slide) / aim.speedGain;
+    _flight = Flight{lane.side < 0 ? 0 : 1, arrivalY, fingerSpeed};
 
     down(tick.position());
-    this->slide(fixed(start), 0.25);
+    slide(fixed(start), 0.25);
     wait(0.25);
-    this->slide(fixed(start + Point::polar(0.8 * speed, (goal - start).angle())), 0.8);
+    slide(fixed(start + Point::polar(0.8 * fingerSpeed, (goal - start).angle())), 0.8);
     up();
+}
+
+/// The tick leaves the finger flatter and faster than the finger moved, by how much depends on the screen,
+/// so each lane corrects its aim by its last flight as it reaches the pad.
+void Game61Bot::learnFrom(const Obj61PushBall& tick) {
+    const Flight flight = *std::exchange(_flight, std::nullopt);
+    const double gain = tick.body().velocity.x / flight.fingerSpeed;
+    const double miss = flight.arrivalY - tick.y;
+    // Far off, a bug knocked it off course.
+    if (gain < 0.8 || gain > 1.3 || std::abs(miss) > 0.1 * G::stageHeight) return;
+    Aim& aim = _aims[flight.lane];
+    aim.dy += miss;
+    aim.speedGain = gain;
+}
+
+/// Each tick stops deep in the top or the bottom of the pad, or short of the landed ticks in its way, on
+/// whichever side leaves it the most room.
+Game61Bot::Lane Game61Bot::chooseLane(double reach) const {
+    const Point pad = game.pad().position();
+    const double halfChord = std::sqrt(reach * reach - std::pow(laneOffset(reach), 2));
+    const double entry = pad.x - halfChord;
+    const double width = 2.2 * game.currentTick().radius();
+    Lane best{0, -1};
+    for (const double side : {-1.0, 1.0}) {
+        Lane lane{side, 1.35 * halfChord};
+        for (const Point& landed : _landed) {
+            if (std::abs(landed.y - (pad.y + side * laneOffset(reach))) < width)
+                lane.slide = std::min(lane.slide, landed.x - width - entry);
+        }
+        if (lane.slide > best.slide) best = lane;
+    }
+    // Every difficulty keeps the default life of 480 frames off the pad, which a crawling tick would not
+    // outlast on the way there.
+    constexpr double kLifeSeconds = 480 / kFramesPerSecond;
+    best.slide = std::max(best.slide, slideAt(1.4 * entry / kLifeSeconds));
+    return best;
+}
+
+/// The speed at which a tick that reaches the pad comes to rest that far in.
+double Game61Bot::speedFor(double slide) const {
+    const double friction = std::clamp(game.platformFriction(), 0.5, 0.99);
+    return slide * (1 - friction) / friction * kFramesPerSecond;
+}
+
+double Game61Bot::slideAt(double speed) const {
+    return speed / speedFor(1);
+}
+
+double Game61Bot::laneOffset(double reach) {
+    return std::min(0.75 * reach, 0.25 * G::stageHeight);
 }
 
 void Game64Bot::think() {
