@@ -3,7 +3,6 @@
 #include "G.h"
 #include "components/BackgroundFader.h"
 #include "gpuStates/VorlaxGpu.h"
-#include "platform/scene/Filters.h"
 #include "states/RenderManager.h"
 
 namespace vorlax {
@@ -15,14 +14,6 @@ Ref<Layer> startLayer(const Stage& size) {
     return layer;
 }
 
-/// Draws one blurred pixel under the backdrop, once, so that the GPU compiles the filters' shaders during
-/// start-up and not as the first neon frame slides in.
-void warmUpFilters(Stage& stage) {
-    const auto pixel = stage.add<Quad>(1, 1, 0x000000);
-    pixel->filter = make<BlurFilter>(1, 1);
-    delayedCall(0, pixel, [&pixel = *pixel] { pixel.dispose(); });
-}
-
 }  // namespace
 
 void GpuLayerManager::init(Stage& stage) {
@@ -32,7 +23,6 @@ void GpuLayerManager::init(Stage& stage) {
     layers._gpuFG = startLayer(stage);
     // The screens go first, while every manager that their purging calls is still there.
     Runtime::current().addEventListener(Runtime::EXITING, &layers, &GpuLayerManager::disposeLayers);
-    warmUpFilters(layers._gpuBG->stage());
     layers._bgFader = layers._gpuBG->stage().add<BackgroundFader>(layers._gpuBG->juggler());
     layers._gpuFG->stage().add<VorlaxGpu>();
     layers.dispatchEventWith(Event::COMPLETE);

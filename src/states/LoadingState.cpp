@@ -81,6 +81,12 @@ const std::vector<Step>& chain() {
 void LoadingState::onReady() {
     State::onReady();
     delayedCall(kStartDelay, this, [this] { startStep(); });
+    // Frame listeners run before the runtime clears the frame, so what the warm-up draws never shows.
+    addEventListener(Event::ENTER_FRAME, this, &LoadingState::warmUpShaders);
+}
+
+void LoadingState::warmUpShaders() {
+    if (_warmUp.step(Runtime::current().gpu())) removeEventListeners(Event::ENTER_FRAME, this);
 }
 
 void LoadingState::startStep() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "states/ShaderWarmUp.h"
 #include "stavel/core/State.h"
 
 namespace vorlax {
@@ -17,9 +18,11 @@ private:
     void onStepLoaded();
     void onStepFailed();
     void stopListening();
+    void warmUpShaders();
 
     std::size_t _step = 0;
     Ref<EventDispatcher> _source;
+    ShaderWarmUp _warmUp;
 };
 
 }  // namespace vorlax
