@@ -8,6 +8,7 @@ find_package(box2d REQUIRED)
 find_package(tinyobjloader REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(OpenSSL REQUIRED)
 include(GoogleTest)
 
 # Each becomes the target PkgConfig::<name>.

@@ -3,12 +3,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/TestAuthority.h"
+
 namespace vorlax {
 
-/// A real HTTP server on a free port of 127.0.0.1, which notes every request.
+/// A real HTTP server on a free port of 127.0.0.1, which notes every request. Given an identity, it speaks
+/// https.
 class LoopbackServer {
 public:
     struct Request {
@@ -35,12 +39,12 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     /// Without a handler, every request gets an empty 200.
-    explicit LoopbackServer(Handler handler = {});
+    explicit LoopbackServer(Handler handler = {}, const std::optional<TlsIdentity>& tls = {});
     ~LoopbackServer();
 
     /// "127.0.0.1:<port>".
     std::string host() const;
-    std::string url(const std::string& path = "/") const { return "http://" + host() + path; }
+    std::string url(const std::string& path = "/") const;
 
     /// In order of arrival.
     std::vector<Request> requests() const;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/runtime/Runtime.h"
 
 namespace platform {
 namespace {
@@ -66,6 +67,9 @@ public:
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (host == "localhost" || host == "127.0.0.1" || host == "[::1]") set(CURLOPT_PROXY, "");
+        // For a host whose authority the system does not know; verification stays on.
+        if (const std::string authorities = deploymentSetting("VORLAX_CA_FILE"); !authorities.empty())
+            set(CURLOPT_CAINFO, authorities.c_str());
         if (_request.method == HttpRequest::Method::Post) attachBody();
     }
 

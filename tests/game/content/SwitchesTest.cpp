@@ -2,6 +2,7 @@
 #include "managers/KillswitchManager.h"
 #include "managers/NotOnTVManager.h"
 #include "platform/core/Clock.h"
+#include "platform/runtime/Files.h"
 #include "tests/game/content/ContentApp.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ScopedEnv.h"
@@ -62,6 +63,41 @@ TEST_F(Switches, AFailedFetchLeavesTheStoredValueAndNeverLogsTheKey) {
     }
     EXPECT_THAT(app.errors(), IsEmpty());
     EXPECT_THAT(app.traces(), AllOf(Not(IsEmpty()), Each(Not(HasSubstr(kKey)))));
+}
+
+TEST_F(Switches, AreReadOverHttpsOnlyFromAHostWhoseCertificateHolds) {
+    const TestAuthority authority;
+    const TemporaryFolder folder;
+    const std::string trusted = folder / "authority.pem";
+    writeFile(trusted, authority.certificate());
+    const auto handler = [this](const LoopbackServer::Request&) { return _reply; };
+
+    const ScopedEnv authorities("VORLAX_CA_FILE", trusted);
+    LoopbackServer verified(handler, authority.issue());
+    const ScopedEnv url("VORLAX_SWITCH_URL", verified.url("/cds/NUVO/Vorlax/"));
+    ContentApp app({.beforeStart = [] { Log::setVerbose(true); }});
+    EXPECT_EQ(verified.requests().size(), 2u);
+    EXPECT_EQ(flags(), std::pair(true, true));
+    _reply = answer("0", "0");
+    app.restart();
+    EXPECT_EQ(flags(), std::pair(false, false));
+
+    // Signed by itself, named for another host, and signed by an authority that is not trusted.
+    _reply = answer("1", "1");
+    const std::pair<TlsIdentity, std::string> refused[] = {{TestAuthority::selfSigned(), trusted},
+                                                           {authority.issue("DNS:example.org"), trusted},
+                                                           {authority.issue(), ""}};
+    for (const auto& [identity, authorityFile] : refused) {
+        LoopbackServer stranger(handler, identity);
+        const ScopedEnv strangerUrl("VORLAX_SWITCH_URL", stranger.url("/cds/NUVO/Vorlax/"));
+        const ScopedEnv strangerAuthorities("VORLAX_CA_FILE", authorityFile);
+        app.restart();
+        EXPECT_EQ(flags(), std::pair(false, false)) << authorityFile;
+        EXPECT_EQ(stranger.requests().size(), 0u);
+    }
+    EXPECT_THAT(app.errors(), IsEmpty());
+    EXPECT_THAT(app.traces(),
+                AllOf(Contains(HasSubstr("No usable killswitch.xml")), Each(Not(HasSubstr(kKey)))));
 }
 
 TEST_F(Switches, SilenceCostsFourSecondsEachAndALateAnswerChangesNothing) {
