@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <bit>
 #include <span>
 #include <stdexcept>
@@ -31,9 +32,21 @@ void exchangeRedAndBlue(Bitmap& bitmap) {
     for (Pixel& pixel : std::span(bitmap.data(), bitmap.row(bitmap.height()))) std::swap(pixel.r, pixel.b);
 }
 
+/// The parser's message can run over several lines; an error is reported on one.
 [[noreturn]] void fail(const std::string& name, GError* error) {
     const Owned<GError, g_error_free> owned(error);
-    throw std::runtime_error(name + ": " + error->message);
+    std::string message = error->message;
+    std::ranges::replace(message, '\n', ' ');
+    while (message.ends_with(' ')) message.pop_back();
+    throw std::runtime_error(name + ": " + message);
+}
+
+Owned<RsvgHandle, g_object_unref> readSvg(const std::string& svg, const std::string& name) {
+    GError* error = nullptr;
+    Owned<RsvgHandle, g_object_unref> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    if (!handle) fail(name, error);
+    return handle;
 }
 
 }  // namespace
@@ -78,14 +91,15 @@ void Canvas::stretch(const Bitmap& source, const Rectangle& area, const Rectangl
     cairo_restore(cairo);
 }
 
+void Canvas::checkSvg(const std::string& svg, const std::string& name) {
+    readSvg(svg, name);
+}
+
 void Canvas::drawSvg(const std::string& svg, const Rectangle& page, const std::string& name) {
     // A scale of 0 leaves cairo in an error state, and nothing to draw.
     if (cairo_status(_context->cairo.get()) != CAIRO_STATUS_SUCCESS) return;
+    const Owned<RsvgHandle, g_object_unref> handle = readSvg(svg, name);
     GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-    if (!handle) fail(name, error);
-
     const RsvgRectangle viewport{page.x, page.y, page.width, page.height};
     exchangeRedAndBlue(_bitmap);
     cairo_surface_mark_dirty(_context->surface.get());

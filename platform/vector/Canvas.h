@@ -17,6 +17,9 @@ public:
     /// Lays the whole pixels `area` of `source` over `target`, picking up nothing from outside that area.
     /// A negative width or height of the target mirrors them.
     void stretch(const Bitmap& source, const Rectangle& area, const Rectangle& target);
+    /// Throws, naming `name`, when the document cannot be read: a stricter reader than the one of the
+    /// libraries.
+    static void checkSvg(const std::string& svg, const std::string& name);
     /// Throws, naming `name`, when the document cannot be drawn.
     void drawSvg(const std::string& svg, const Rectangle& page, const std::string& name);
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/vector/Canvas.h"
+
 namespace platform::classic {
 namespace {
 
@@ -64,6 +66,8 @@ Symbol::Symbol(pugi::xml_node svg, std::string name) : _name(std::move(name)), _
                                 isRectangle ? toPixels.apply(rectangleOf(node)) : _bounds});
         }
     }
+    // Found now, a damaged drawing stops the loading of its library rather than a later frame.
+    Canvas::checkSvg(this->svg(0, {}), _name);
 }
 
 std::string Symbol::svg(int frame, const std::set<int>& hidden) const {

@@ -79,9 +79,8 @@ void GameStarterState::onPurge() {
 }
 
 void GameStarterState::onSpritesheetsLoaded() {
-    const GameClass build = GameManager::getGameClassByString(_gameDO->initClass());
-    _game = build(GameManager::getWorld(_gameDO->worldID()), GAME_TIME);
-    _game->init(_gameDO->settings());
+    _game = GameManager::makeGame(*_gameDO, GAME_TIME);
+    if (!_game) return returnToWorld(0);
     _game->addEventListener(GameEvent::COMPLETE, this, &GameStarterState::onGameComplete);
     _content->addChild(_game->displayStaring());
 

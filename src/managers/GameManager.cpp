@@ -6,6 +6,8 @@
 #include "managers/ContentFile.h"
 #include "managers/SettingsManager.h"
 #include "managers/Store.h"
+#include "pellor/orbek/core/AbstractGame.h"
+#include "platform/core/Log.h"
 #include "utils/Xml.h"
 
 namespace vorlax {
@@ -144,6 +146,24 @@ bool GameManager::submitGameScore(Arg<GameDO> gameDO, int score) {
     storeWorld(*getWorld(record->worldID()));
     Store::flush();
     return isBest;
+}
+
+Ref<AbstractGame> GameManager::makeGame(const GameDO& difficulty, int seconds) {
+    const GameClass build = getGameClassByString(difficulty.initClass());
+    if (!build) {
+        logError("[ GameManager ] There is no game of the class '", difficulty.initClass(), "'");
+        return nullptr;
+    }
+    Ref<AbstractGame> game = build(getWorld(difficulty.worldID()), seconds);
+    try {
+        game->init(difficulty.settings());
+    } catch (const std::exception& error) {
+        logError("[ GameManager ] ", difficulty.initClass(), " cannot be set up: ", error.what());
+        // Half set up, it is never stopped or purged; disposing frees what it has built.
+        game->dispose();
+        return nullptr;
+    }
+    return game;
 }
 
 }  // namespace vorlax

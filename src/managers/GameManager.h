@@ -20,6 +20,9 @@ public:
 
     /// None for a name that is no mini-game.
     static GameClass getGameClassByString(std::string_view name) { return findGameClass(name); }
+    /// The game of that difficulty, built and set up for `seconds`. None, with one line on stderr, when its
+    /// class is unknown or it cannot be set up, as when a damaged sprite sheet lacks one of its pictures.
+    static Ref<AbstractGame> makeGame(const GameDO& difficulty, int seconds);
 
     /// In id order.
     static const std::vector<Ref<WorldDO>>& worlds() { return self()._worlds; }

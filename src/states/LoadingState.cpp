@@ -116,7 +116,9 @@ void LoadingState::onStepLoaded() {
 
 void LoadingState::onStepFailed() {
     stopListening();
+    // Without its content the game cannot go on; the error has been reported, so the window closes.
     Runtime::current().markFailed();
+    Runtime::current().exit();
 }
 
 void LoadingState::stopListening() {

@@ -15,3 +15,12 @@ fails 1 "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$bin/vorlax"
 fails 1 "$work/nowhere" env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin/vorlax" --app nowhere
 fails 1 absent.txt "$bin/vorlax-drive" absent.txt
 fails 1 absent.wav "$bin/vorlax-drive" --mic absent.wav /dev/null
+
+# A malformed file of the loading chain closes the window, with one line naming it, and leaves the progress.
+app=$(readlink -f "$bin/../share/vorlax")
+cp -rs "$app" damaged
+rm damaged/xml/games.xml
+printf '<xml><games>' >damaged/xml/games.xml
+mkdir storage
+fails 1 "damaged/xml/games.xml" timeout 60 env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$bin/vorlax" --app damaged --storage storage

@@ -19,10 +19,8 @@ LevelGame::LevelGame(Ref<GameDO> gameDO, Sprite& screen) : _gameDO(std::move(gam
 }
 
 void LevelGame::build(Sprite& screen) {
-    const GameClass createGame = GameManager::getGameClassByString(_gameDO->initClass());
-    if (!createGame) return logError("[ LevelGame ] There is no game class '", _gameDO->initClass(), "'");
-    _game = createGame(GameManager::getWorld(_gameDO->worldID()), kGameSeconds);
-    _game->init(_gameDO->settings());
+    _game = GameManager::makeGame(*_gameDO, kGameSeconds);
+    if (!_game) return;
     _game->addEventListener<GameEvent>(GameEvent::COMPLETE, this, [this](GameEvent& event) {
         if (_phase >= Phase::Playing) dispatchEvent(GameEvent(event.type, event.final));
     });

@@ -133,16 +133,18 @@ TEST_F(RunnerTest, AScreenChangeFromOutsideReleasesTheGame) {
     EXPECT_TRUE(running->isDisposed());
 }
 
-TEST_F(RunnerTest, AnUnknownClassOrSheetIsOneErrorAndTheWorldScreen) {
-    for (const auto& [initClass, sheets] :
-         {std::pair{"Nonsense", "game11"}, {"Game11Catapult", "game11,Nonsense"}}) {
+TEST_F(RunnerTest, AnUnknownClassOrSheetOrAMissingPictureIsOneErrorAndTheWorldScreen) {
+    // The last leaves out the sheet of the game's own pictures, as a damaged sheet can lack one of them.
+    for (const auto& [initClass, sheets, named] : {std::tuple{"Nonsense", "game11", "Nonsense"},
+                                                   {"Game11Catapult", "game11,Nonsense", "Nonsense"},
+                                                   {"Game11Catapult", "world1,bugsAll", "game11"}}) {
         const std::size_t errorsBefore = app.errors().size();
         G::currentGame = make<GameDO>(GameDO::Fields{
             .worldID = 1, .id = 1, .initClass = initClass, .spritesheets = sheets, .difficultyID = 1});
         open<GameStarterState>();
         expectOneSwitchTo("Arcade_WorldState");
         ASSERT_EQ(app.errors().size(), errorsBefore + 1);
-        EXPECT_THAT(app.errors().back(), testing::HasSubstr("Nonsense"));
+        EXPECT_THAT(app.errors().back(), testing::HasSubstr(named));
         EXPECT_EQ(easy->highScore(), GameDO::kNoScore);
     }
 }

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include "managers/AppSettingsManager.h"
 #include "managers/EpisodeManager.h"
 #include "managers/SyncGameManager.h"
+#include "platform/sound/SoundManager.h"
 #include "tests/game/content/ContentApp.h"
 
 namespace vorlax {
@@ -57,6 +59,7 @@ TEST(Kill, DuringStartUpOrASaveLeavesTheOldProgressOrTheNew) {
             // A last play that differs from the best gives the next start-up something to write.
             GameManager::submitGameScore(game(id, 1), 0);
         }
+        AppSettingsManager::toggleSettingByName("mute");
     }
 
     // Saving the whole store takes more writes than this, so every save is hit.
@@ -78,6 +81,7 @@ TEST(Kill, DuringStartUpOrASaveLeavesTheOldProgressOrTheNew) {
         EXPECT_GE(banked, survived ? 1 : 0);
         EXPECT_EQ(EpisodeManager::powerupCount(), banked);
         EXPECT_EQ(EpisodeManager::ticksTotal(), banked);
+        EXPECT_TRUE(SoundManager::isMuted());
     }
     EXPECT_GT(kills, 3);
 }

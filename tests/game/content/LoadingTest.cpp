@@ -60,6 +60,7 @@ TEST(Loading, ABadFileStopsTheChainWithOneLineAndSparesTheProgress) {
         app.restart();
         app.wait(1);
         EXPECT_EQ(app.screen(), "LoadingState");
+        EXPECT_TRUE(app.runtime().isExiting());
         EXPECT_EQ(app.runtime().exitStatus(), 1);
         ASSERT_EQ(app.errors().size(), earlierErrors + 1);
         EXPECT_THAT(app.errors().back(), AllOf(HasSubstr(bad.file), HasSubstr(bad.reason)));

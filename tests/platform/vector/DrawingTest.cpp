@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "platform/core/Log.h"
 #include "platform/vector/NineSlice.h"
 #include "platform/vector/Picture.h"
 #include "platform/vector/Shape.h"
@@ -78,12 +79,24 @@ TEST(Clip, DrawsAtAnySizeOnAnyThread) {
     EXPECT_EQ(pixelsOf(bitmap), pixelsOf(second.get()));
 }
 
-TEST(SymbolTable, FaultsNameTheirFile) {
-    for (const char* library :
-         {"<symbols><symbol>", "<other/>", R"(<symbols><symbol name="A"><svg/></symbol></symbols>)"}) {
+TEST(SymbolTable, FaultsNameTheirFileOnOneLine) {
+    // The last two pass the library's own reader and would fail only when drawn: a byte that is not UTF-8,
+    // and a control character, as a flipped bit leaves them.
+    const auto drawing = [](const char* fill) {
+        return concat(
+            R"(<symbols><symbol name="A"><svg width="4" height="4"><rect width="4" height="4" fill=")", fill,
+            R"("/></svg></symbol></symbols>)");
+    };
+    for (const std::string& library : {std::string("<symbols><symbol>"), std::string("<other/>"),
+                                       std::string(R"(<symbols><symbol name="A"><svg/></symbol></symbols>)"),
+                                       drawing("#f\xEC"
+                                               "0"),
+                                       drawing("#f\x01"
+                                               "0")}) {
         EXPECT_THAT([&] { SymbolTable::parse(library, "ui.sym"); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("ui.sym")));
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("ui.sym"), Not(HasSubstr("\n")))));
     }
+    EXPECT_NO_THROW(SymbolTable::parse(drawing("#f00"), "ui.sym"));
 }
 
 TEST(Shape, AnOutlineInsideAnotherIsAHole) {
