@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # Real windows, real clicks and real keys, on a display of their own.
+source "$(dirname "$0")/clicks.sh"
 source "$(dirname "$0")/common.sh"
-
-find_window() {
-    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
-}
 
 # pixel_is X Y RRGGBB
 pixel_is() {
@@ -35,17 +32,6 @@ start_game() {
     program=$!
     eventually "the end of loading" grep -q "Changing state 'RenderManager'" log
     eventually "the game's window" find_window Vorlax
-}
-
-# click_into SCREEN X Y: clicks at stage pixels until that screen opens. The villain's popups take the clicks
-# until they are over.
-click_into() {
-    opened() {
-        xdotool mousemove --window "$window" "$2" "$3" click 1
-        sleep 0.3
-        grep -q "Changing state '$1'" log
-    }
-    eventually "$1 after clicks at $2 $3" opened "$@"
 }
 
 leave_game() {
