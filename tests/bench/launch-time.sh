@@ -6,12 +6,11 @@
 #
 # Each picture reaches the X server as one large write, which strace sees; it traces nothing else, so it
 # hardly slows the game down. Prints one line a run, then the medians.
+source "$(dirname "$0")/../programs/clicks.sh"
 source "$(dirname "$0")/../programs/common.sh"
 runs=${2:-9}
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>display 2>/dev/null &
-eventually "the display" test -s display
-export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+open_display 1280x800
 
 for run in $(seq "$runs"); do
     rm -rf "$XDG_DATA_HOME"

@@ -15,9 +15,7 @@ rates=("${@:2}")
 [ ${#rates[@]} -gt 0 ] || rates=(30 60 144)
 game_seconds=60
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>display 2>/dev/null &
-eventually "the display" test -s display
-export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+open_display 800x600
 
 # Each diagnostic line, after the real time it arrived.
 stamp() {
@@ -33,10 +31,7 @@ for hertz in "${rates[@]}"; do
     program=$!
     eventually "the end of loading" grep -q "Changing state 'RenderManager'" log
     eventually "the game's window" find_window Vorlax
-    click_into Arcade_WorldCarousel 355 240
-    click_into Arcade_WorldState 240 160
-    click_into Arcade_GameIntro 90 118
-    click_into GameStarterState 240 255
+    click_into_first_game
     eventually "the game's start" grep -q "\[ game11 \] START" log
     deadline=$((SECONDS + 3 * game_seconds))
     until grep -q "\[ game11 \] GAME COMPLETE" log; do

@@ -9,9 +9,7 @@ pixel_is() {
 }
 
 touch log
-Xvfb -displayfd 3 -screen 0 800x320x24 -nolisten tcp -noreset 3>display 2>/dev/null &
-eventually "the display" test -s display
-export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+open_display 800x320
 
 # Resized, a stage of 240x160 doubles, with a bar of 160 pixels on each side.
 "$bin/../test-bin/window-probe" 2>log &
@@ -45,10 +43,7 @@ leave_game
 
 # Into the first game of the first world, as a player goes.
 start_game
-click_into Arcade_WorldCarousel 355 240
-click_into Arcade_WorldState 240 160
-click_into Arcade_GameIntro 90 118
-click_into GameStarterState 240 255
+click_into_first_game
 eventually "the game's start" grep -q "\[ game11 \] START" log
 leave_game
 
