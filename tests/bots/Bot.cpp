@@ -74,6 +74,7 @@ Bot::Place Bot::following(Arg<DisplayObject> object) {
 void Bot::touch(TouchPhase phase, Point at) {
     _finger = at;
     _isDown = phase != TouchPhase::Ended;
+    _hasTouched = _hasTouched || _isDown;
     Layer::broadcastTouch(kFingerId, phase, at);
 }
 

@@ -20,6 +20,8 @@ public:
     virtual ~Bot();
 
     void step();
+    /// Whether a finger of this bot has come down yet.
+    bool hasTouched() const { return _hasTouched; }
 
 protected:
     virtual void think() = 0;
@@ -50,6 +52,7 @@ private:
     std::deque<std::function<bool()>> _actions;
     Point _finger;
     bool _isDown = false;
+    bool _hasTouched = false;
     std::int64_t _nextDownFrame = 0;
 };
 

@@ -39,6 +39,7 @@ void BotPlayer::onEntered(GameNotice& notice) {
     forgetGame();
     _game = &notice.game;
     _enteredAt = Clock::getTimer();
+    _firstTouch.reset();
     _watch = make<Watch>(*this);
     _watch->endWith(*_game);
     G::stage->addEventListener(Event::ENTER_FRAME, _watch, [this] { onFrame(); });
@@ -47,17 +48,22 @@ void BotPlayer::onEntered(GameNotice& notice) {
 void BotPlayer::onStopped(GameNotice& notice) {
     AbstractGame& game = notice.game;
     if (&game != _game) return;
-    const double seconds = static_cast<double>(Clock::getTimer() - _enteredAt) / 1000;
+    const double seconds = secondsSinceEntered();
     const auto* finalLevel = dynamic_cast<const Game70Tickets*>(&game);
     const bool won = finalLevel ? finalLevel->isTicketWon() : game.hasWon();
     const int score = game.score() >= 0 ? game.score() : toInt32((game.duration() - seconds) * 100);
-    _lastGame = {won, won && score <= 0 ? 10 : std::max(score, 0), seconds};
+    _lastGame = {won, won && score <= 0 ? 10 : std::max(score, 0), seconds, _firstTouch};
     forgetGame();
 }
 
 void BotPlayer::onFrame() {
     if (_enabled && !_bot) _bot = makeBot(*_game);
     if (_bot) _bot->step();
+    if (_bot && _bot->hasTouched() && !_firstTouch) _firstTouch = secondsSinceEntered();
+}
+
+double BotPlayer::secondsSinceEntered() const {
+    return static_cast<double>(Clock::getTimer() - _enteredAt) / 1000;
 }
 
 void BotPlayer::forgetGame() {

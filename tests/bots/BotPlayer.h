@@ -11,6 +11,8 @@ struct GameResult {
     /// As the arcade would score it.
     int score = 0;
     double seconds = 0;
+    /// When the bot's finger first came down, from the start; none if it never touched.
+    std::optional<double> firstTouch;
 };
 
 /// Follows whichever mini-game is running, under any host: lets its bot play it, and notes how it ends.
@@ -32,12 +34,14 @@ private:
     void onStopped(GameNotice& notice);
     void onFrame();
     void forgetGame();
+    double secondsSinceEntered() const;
 
     bool _enabled;
     AbstractGame* _game = nullptr;
     Ref<Object> _watch;
     std::unique_ptr<Bot> _bot;
     std::int64_t _enteredAt = 0;
+    std::optional<double> _firstTouch;
     std::optional<GameResult> _lastGame;
 };
 

@@ -69,6 +69,16 @@ TEST_P(EveryGame, EasyIsWonOnOtherScreens) {
     }
 }
 
+TEST_P(EveryGame, EasyAndHardestPlayAlikeOnATablet) {
+    TestApp app({.width = 2048, .height = 1536, .dpi = 264});
+    const auto all = difficulties(app);
+    for (const auto& difficulty : {all.front(), all.back()}) {
+        SCOPED_TRACE(difficulty->difficultyID());
+        EXPECT_TRUE(endsAs(true, app, *difficulty, Player::Bot));
+        EXPECT_TRUE(endsAs(false, app, *difficulty, Player::Nobody));
+    }
+}
+
 TEST_P(EveryGame, LeavesNothingBehindUnderEitherHost) {
     TestApp app;
     const Ref<GameDO> hardest = difficulties(app).back();
