@@ -66,11 +66,13 @@ TEST_F(TickFlick, ResetRecallsATickAndAWaitingOneCanBeFlickedUnderThePanel) {
 
 TEST(LaserDash, TheLaserRewindsTheCourseAndHoldsUpTheFinish) {
     TestApp app;
+    // Lengths and speeds are design points on this 1136 x 640 screen.
+    constexpr double sf = 2;
     GameTrial trial(app, "Game64Fly", {{"finish_release_time", 7}, {"lives", 1}, {"game_speed", 1}});
     auto& game = trial.game<Game64Fly>();
     trial.begin();
     ASSERT_TRUE(app.until([&] { return game.touchable(); }));
-    EXPECT_NEAR(game.columns().front().pieceX(), 0.65 * 1136, 5);
+    EXPECT_NEAR(game.columns().front().pieceX(), 0.65 * 1136, 4 * sf);
 
     const double before = game.columns().front().pieceX();
     game.tick().postion(270, 200);
@@ -79,13 +81,13 @@ TEST(LaserDash, TheLaserRewindsTheCourseAndHoldsUpTheFinish) {
     EXPECT_NEAR(game.tick().x, 270, 1);
     app.wait(0.2);
     EXPECT_TRUE(game.touchable());
-    EXPECT_NEAR(game.tick().x, 385, 2);
-    EXPECT_NEAR(game.columns().front().pieceX() - before, 145, 10);
+    EXPECT_NEAR(game.tick().x, 270 + 115 * sf, 2);
+    EXPECT_NEAR(game.columns().front().pieceX() - before, 145 * sf, 10);
 
     app.wait(3.7);
     EXPECT_GT(game.finishLine().x, 4000);
     app.wait(0.4);
-    EXPECT_NEAR(game.finishLine().x, 1136 + 50, 10);
+    EXPECT_NEAR(game.finishLine().x, 1136 + 50 * sf, 10);
 }
 
 }  // namespace

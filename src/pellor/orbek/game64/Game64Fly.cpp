@@ -11,14 +11,19 @@ namespace {
 
 constexpr int kColumns = 25;
 constexpr double kColumnSpacing = 80;
-constexpr double kDefaultSpeed = 6;
 constexpr double kSecondsPerLife = 3;
 constexpr double kSpeedUpSeconds = 3;
-constexpr double kRewindSpeed = -15;
 constexpr double kEnemySeconds = 3;
 constexpr int kControlTiles = 4;
 
-// These are the same on every screen.
+// Speeds, in design points, times the scale factor like the column spacing they carry the course across.
+constexpr double kDefaultSpeed = 6;
+constexpr double kFlyInSpeed = -30;
+constexpr double kNearingSpeed = -20;
+constexpr double kArrivingSpeed = -10;
+constexpr double kRewindSpeed = -15;
+
+// Design points, times the scale factor.
 constexpr double kGravity = 2000;
 constexpr double kControlsX = 15;
 constexpr double kLaserRebound = 115;
@@ -30,14 +35,13 @@ void Game64Fly::init(const GameSettings& settings) {
     AbstractPhysGame::init(settings);
     _releaseTime =
         tuning("finish_release_time", 60, -3600, 3600) - kSecondsPerLife * tuning("lives", 3, 0, 1000);
-    _gameSpeed =
-        settings.contains("game_speed") ? tuning("game_speed", kDefaultSpeed, 0.5, 20) * _sf : kDefaultSpeed;
-    _tickSpeed = tuning("tick_speed", 250, -2000, 2000);
+    _gameSpeed = tuning("game_speed", kDefaultSpeed, 0.5, 20) * _sf;
+    _tickSpeed = tuning("tick_speed", 250, -2000, 2000) * _sf;
     setupGame();
 }
 
 void Game64Fly::start() {
-    delayedCall(1, this, [this] { speed = -30; });
+    delayedCall(1, this, [this] { speed = kFlyInSpeed * _sf; });
 }
 
 void Game64Fly::stop() {
@@ -100,7 +104,7 @@ double Game64Fly::createControls() {
         tile->scaleToHeight(side);
         tile->setPosition(Point(i % kControlTiles, i / kControlTiles) * step);
     }
-    tiles->x = kControlsX;
+    tiles->x = kControlsX * _sf;
     tiles->flatten();
 
     const Ref<Texture> arrow = sheetTexture("game64", "btn_down.png");
@@ -115,7 +119,7 @@ double Game64Fly::createControls() {
 
 void Game64Fly::runIntro() {
     const double x = _columns.front().pieceX();
-    if (x > 0) speed = x > half(_startX) ? -10 : -20;
+    if (x > 0) speed = (x > half(_startX) ? kArrivingSpeed : kNearingSpeed) * _sf;
     if (x <= _startX) return;
     speed = 0;
     _isInIntro = false;
@@ -132,8 +136,8 @@ void Game64Fly::launchGame() {
     setTouchable(true);
     _isLaunched = true;
     startTimer();
-    _releaseTimer =
-        delayedCall(_releaseTime, this, [this] { _finishLine->setPos(_stageWidth + kReleaseMargin, 0); });
+    _releaseTimer = delayedCall(_releaseTime, this,
+                                [this] { _finishLine->setPos(_stageWidth + kReleaseMargin * _sf, 0); });
     onHero(Interaction::SensorBegin, PhysGlobals::CBTYPE_ENEMY, [this](const Contact&) { onLaserHit(); });
     onHero(Interaction::SensorBegin, PhysGlobals::CBTYPE_STICKY, [this](const Contact&) { onFinish(); });
     speedUp(Ease::quadIn);
@@ -142,7 +146,7 @@ void Game64Fly::launchGame() {
 
 void Game64Fly::speedUp(double (*ease)(double)) {
     tween(this, kSpeedUpSeconds).to(speed, _gameSpeed).ease(ease);
-    tween(_space, kSpeedUpSeconds).to(_space->gravity.x, kGravity).ease(Ease::quadIn);
+    tween(_space, kSpeedUpSeconds).to(_space->gravity.x, kGravity * _sf).ease(Ease::quadIn);
 }
 
 void Game64Fly::steer() {
@@ -184,9 +188,9 @@ void Game64Fly::onLaserHit() {
     killTweensOf(this);
     Timeline::create(this)
         ->append(tween(this, 0.5).to(speed, 0))
-        .append(tween(this, 0.5).to(speed, kRewindSpeed).ease(Ease::quadIn))
+        .append(tween(this, 0.5).to(speed, kRewindSpeed * _sf).ease(Ease::quadIn))
         .append(tween(this, 0.5).to(speed, 0), 0.5)
-        .onComplete([this, x = _tick->x + kLaserRebound] { resumeAt(x); });
+        .onComplete([this, x = _tick->x + kLaserRebound * _sf] { resumeAt(x); });
 }
 
 void Game64Fly::resumeAt(double x) {

@@ -14,6 +14,7 @@ namespace {
 constexpr double kSteering = 30;
 constexpr double kDrift = 0.9;
 constexpr double kEnemyMass = 999;
+/// Design points.
 constexpr double kLaserSensorWidth = 10;
 
 }  // namespace
@@ -94,8 +95,9 @@ Obj64Bugs::Obj64Bugs(const Ref<Texture>& laser, const Ref<Texture>& glow, const 
         addChild(bug);
     }
 
-    _body = make<Body>(BodyType::Kinematic,
-                       std::vector{Shape::rectangle({0, 0, kLaserSensorWidth, G::stageHeight}).asSensor()});
+    _body =
+        make<Body>(BodyType::Kinematic,
+                   std::vector{Shape::rectangle({0, 0, kLaserSensorWidth * sf, G::stageHeight}).asSensor()});
     _body->cbType = PhysGlobals::CBTYPE_ENEMY;
     _body->setUserData(PhysicsTypes::ENEMY, this);
     _body->setSpace(PhysGlobals::SPACE);
