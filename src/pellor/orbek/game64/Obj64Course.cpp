@@ -31,8 +31,9 @@ void Obj64Scroller::setPos(double newX, double newY) {
     _body->position = position();
 }
 
+// Its thickness decides how soon the tick reaches it, so it is drawn at design size.
 Obj64FinishLine::Obj64FinishLine(const Ref<Texture>& texture)
-    : Obj64Scroller(texture, texture->width(), true) {
+    : Obj64Scroller(texture, texture->width() * G::scaleFactor, true) {
     _body->cbType = PhysGlobals::CBTYPE_STICKY;
     _body->setUserData(PhysicsTypes::TARGET, this);
 }
