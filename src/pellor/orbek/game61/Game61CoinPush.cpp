@@ -98,8 +98,7 @@ void Game61CoinPush::createField() {
         side->setPosition(15 * _sf, mirrored ? 2 * side->height() : 0);
         if (mirrored) side->scaleY = -side->scaleY;
     }
-    _pad = _container->add<Obj61Platform>(sheetTexture("game61", "target.png"));
-    _pad->scaleToHeight(0.55 * _stageHeight);
+    _pad = _container->add<Obj61Platform>(sheetTexture("game61", "target.png"), 0.55 * _stageHeight);
     _pad->postion(0.8 * _width, half(_stageHeight));
 }
 
