@@ -11,8 +11,9 @@ namespace {
 constexpr double kCameraEase = 0.1;
 constexpr double kReleaseX = 150;
 constexpr double kLaterStartX = 100;
-/// Where the ticks that are not yet needed wait, hidden.
-constexpr double kParkingY = 50;
+/// How far down the stage, as a share of its height, the ticks not yet needed wait hidden. Their bodies are
+/// in play: measured like the ticks' size, they clear the top wall on every screen.
+constexpr double kParkingY = 50.0 / 320;
 
 /// In shares of the field's length.
 std::vector<double> enemyPlaces(int count) {
@@ -170,7 +171,7 @@ void Game61CoinPush::createTicks() {
     for (int i = 0; i < _targetToLand; ++i) {
         const auto& tick = _ticks.emplace_back(_container->add<Obj61PushBall>(_tickLife));
         tick->visible = false;
-        tick->postion(startX, kParkingY);
+        tick->postion(startX, kParkingY * _stageHeight);
         tick->setDeadX(kReleaseX * _sf);
         tick->scaleToHeight(0.1 * _stageHeight);
         tick->addEventListener(Obj61PushBall::BALL_LAUNCHED, this, &Game61CoinPush::onLaunched);
