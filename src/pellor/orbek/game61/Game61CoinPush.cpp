@@ -50,9 +50,10 @@ void Game61CoinPush::enter() {
 
 void Game61CoinPush::start() {
     AbstractPhysGame::start();
-    onHero(Interaction::CollisionBegin, PhysGlobals::CBTYPE_WALL, [this](const Contact& contact) {
-        ParticleManager::inst().emit(contact.point.x + scroll(), contact.point.y,
-                                     ParticleManager::TYPE_SPARKS);
+    // Taken at the start, not at the first spark: what the game leaves alive should not hang on how it went.
+    ParticleManager& particles = ParticleManager::inst();
+    onHero(Interaction::CollisionBegin, PhysGlobals::CBTYPE_WALL, [this, &particles](const Contact& contact) {
+        particles.emit(contact.point.x + scroll(), contact.point.y, ParticleManager::TYPE_SPARKS);
         GameAudio::playSFX(GameAudio::wall_beep, 0.3);
     });
     onTick(Interaction::CollisionBegin, PhysGlobals::CBTYPE_DANGER, [this](auto& tick) {
