@@ -18,14 +18,15 @@ void Game61Bot::think() {
         if (_flight && _lastSeen.x >= pad.x - reach) learnFrom(tick);
         // Bounced back, or stuck short of the pad: waiting for its life to run out would only cost time.
         const bool isStuck = !tick.isMoving() && PLRMath::distance(_lastSeen, pad) > reach;
-        if (tick.body().velocity.x < -100 || isStuck) tap(game.resetButton().getBounds(nullptr).centre());
+        if (tick.body().velocity.x < -100 * G::scaleFactor || isStuck)
+            tap(game.resetButton().getBounds(nullptr).centre());
         return;
     }
-    if (game.scroll() < -2) return;
+    if (game.scroll() < -2 * G::scaleFactor) return;
 
     const Lane lane = chooseLane(reach);
     const Aim& aim = _aims[lane.side < 0 ? 0 : 1];
-    const Point start{60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * lane.side)};
+    const Point start = startOf(lane.side);
     const double arrivalY = pad.y + lane.side * laneOffset(reach);
     const Point goal{pad.x, arrivalY + aim.dy};
     const double fingerSpeed = speedFor(lane.slide) / aim.speedGain;
@@ -52,26 +53,58 @@ void Game61Bot::learnFrom(const Obj61PushBall& tick) {
 }
 
 /// Each tick stops deep in the top or the bottom of the pad, or short of the landed ticks in its way, on
-/// whichever side leaves it the most room.
+/// whichever side leaves it the most room and keeps the drag clear of the waiting ticks.
 Game61Bot::Lane Game61Bot::chooseLane(double reach) const {
     const Point pad = game.pad().position();
     const double halfChord = std::sqrt(reach * reach - std::pow(laneOffset(reach), 2));
     const double entry = pad.x - halfChord;
     const double width = 2.2 * game.currentTick().radius();
     Lane best{0, -1};
+    bool isBestClear = false;
     for (const double side : {-1.0, 1.0}) {
         Lane lane{side, 1.35 * halfChord};
         for (const Point& landed : _landed) {
             if (std::abs(landed.y - (pad.y + side * laneOffset(reach))) < width)
                 lane.slide = std::min(lane.slide, landed.x - width - entry);
         }
-        if (lane.slide > best.slide) best = lane;
+        const bool isClear = !meetsWaitingTick(side);
+        if (std::pair(isClear, lane.slide) > std::pair(isBestClear, best.slide)) {
+            best = lane;
+            isBestClear = isClear;
+        }
     }
     // Every difficulty keeps the default life of 480 frames off the pad, which a crawling tick would not
     // outlast on the way there.
     constexpr double kLifeSeconds = 480 / kFramesPerSecond;
     best.slide = std::max(best.slide, slideAt(1.4 * entry / kLifeSeconds));
     return best;
+}
+
+/// Whether the drag to a lane's start, and from there to where the tick is let go, would knock into one of
+/// the ticks that wait, hidden, in the start area; a knock sends the flick astray.
+bool Game61Bot::meetsWaitingTick(double side) const {
+    const Obj61PushBall& tick = game.currentTick();
+    const Point start = startOf(side);
+    const Point letGo{150 * G::scaleFactor + tick.radius(), start.y};
+    const auto& ticks = game.ticks();
+    return std::any_of(ticks.begin() + game.numLanded() + 1, ticks.end(), [&](const auto& waiting) {
+        const Point at = waiting->body().position;
+        return std::min(distanceToSegment(at, tick.position(), start), distanceToSegment(at, start, letGo)) <
+               2.5 * tick.radius();
+    });
+}
+
+Point Game61Bot::startOf(double side) {
+    return {60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * side)};
+}
+
+double Game61Bot::distanceToSegment(Point point, Point from, Point to) {
+    const Point along = to - from;
+    const Point off = point - from;
+    const double length = along.length();
+    const double share =
+        length > 0 ? std::clamp((off.x * along.x + off.y * along.y) / (length * length), 0.0, 1.0) : 0;
+    return PLRMath::distance(point, from + along * share);
 }
 
 /// The speed at which a tick that reaches the pad comes to rest that far in.

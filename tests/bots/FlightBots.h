@@ -39,6 +39,9 @@ private:
     void think() override;
     void learnFrom(const Obj61PushBall& tick);
     Lane chooseLane(double reach) const;
+    bool meetsWaitingTick(double side) const;
+    static Point startOf(double side);
+    static double distanceToSegment(Point point, Point from, Point to);
     double speedFor(double slide) const;
     double slideAt(double speed) const;
     static double laneOffset(double reach);

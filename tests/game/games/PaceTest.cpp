@@ -63,6 +63,7 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
 
 // One line a game, at the difficulty that shows its pace best.
 constexpr PacedGame kPacedGames[] = {
+    {"Game61CoinPush", 99},
     {"Game64Fly", 1},
 };
 

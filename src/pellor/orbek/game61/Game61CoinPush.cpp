@@ -11,8 +11,9 @@ namespace {
 constexpr double kCameraEase = 0.1;
 constexpr double kReleaseX = 150;
 constexpr double kLaterStartX = 100;
-/// Where the ticks that are not yet needed wait, hidden.
-constexpr double kParkingY = 50;
+/// How far down the stage, as a share of its height, the ticks not yet needed wait hidden. Their bodies are
+/// in play: measured like the ticks' size, they clear the top wall on every screen.
+constexpr double kParkingY = 50.0 / 320;
 
 /// In shares of the field's length.
 std::vector<double> enemyPlaces(int count) {
@@ -49,9 +50,10 @@ void Game61CoinPush::enter() {
 
 void Game61CoinPush::start() {
     AbstractPhysGame::start();
-    onHero(Interaction::CollisionBegin, PhysGlobals::CBTYPE_WALL, [this](const Contact& contact) {
-        ParticleManager::inst().emit(contact.point.x + scroll(), contact.point.y,
-                                     ParticleManager::TYPE_SPARKS);
+    // Taken at the start, not at the first spark: what the game leaves alive should not hang on how it went.
+    ParticleManager& particles = ParticleManager::inst();
+    onHero(Interaction::CollisionBegin, PhysGlobals::CBTYPE_WALL, [this, &particles](const Contact& contact) {
+        particles.emit(contact.point.x + scroll(), contact.point.y, ParticleManager::TYPE_SPARKS);
         GameAudio::playSFX(GameAudio::wall_beep, 0.3);
     });
     onTick(Interaction::CollisionBegin, PhysGlobals::CBTYPE_DANGER, [this](auto& tick) {
@@ -98,8 +100,7 @@ void Game61CoinPush::createField() {
         side->setPosition(15 * _sf, mirrored ? 2 * side->height() : 0);
         if (mirrored) side->scaleY = -side->scaleY;
     }
-    _pad = _container->add<Obj61Platform>(sheetTexture("game61", "target.png"));
-    _pad->scaleToHeight(0.55 * _stageHeight);
+    _pad = _container->add<Obj61Platform>(sheetTexture("game61", "target.png"), 0.55 * _stageHeight);
     _pad->postion(0.8 * _width, half(_stageHeight));
 }
 
@@ -171,7 +172,7 @@ void Game61CoinPush::createTicks() {
     for (int i = 0; i < _targetToLand; ++i) {
         const auto& tick = _ticks.emplace_back(_container->add<Obj61PushBall>(_tickLife));
         tick->visible = false;
-        tick->postion(startX, kParkingY);
+        tick->postion(startX, kParkingY * _stageHeight);
         tick->setDeadX(kReleaseX * _sf);
         tick->scaleToHeight(0.1 * _stageHeight);
         tick->addEventListener(Obj61PushBall::BALL_LAUNCHED, this, &Game61CoinPush::onLaunched);

@@ -21,6 +21,8 @@ public:
     bool hasWon() override { return _numLanded == _targetToLand; }
 
     Obj61PushBall& currentTick() const { return *_currentTick; }
+    /// In the order in which they come into play.
+    const std::vector<Ref<Obj61PushBall>>& ticks() const { return _ticks; }
     const Obj61Platform& pad() const { return *_pad; }
     int numLanded() const { return _numLanded; }
     double platformFriction() const { return _platformFriction; }

@@ -6,9 +6,12 @@
 
 namespace vorlax {
 
-Obj61Platform::Obj61Platform(Ref<Texture> texture) : Image(std::move(texture)), radius(toInt32(width())) {
+Obj61Platform::Obj61Platform(Ref<Texture> texture, double height)
+    : Image(std::move(texture)), radius(toInt32(width())) {
     pivotX = pivotY = half(radius);
-    _body = make<Body>(BodyType::Kinematic, std::vector{Shape::circle(0.8 * radius).asSensor()});
+    scaleToHeight(height);
+    // Four fifths of the drawn pad's radius: a tick lands where it is seen to rest on the pad, at any size.
+    _body = make<Body>(BodyType::Kinematic, std::vector{Shape::circle(0.4 * width()).asSensor()});
     _body->cbType = PhysGlobals::CBTYPE_STICKY_PLATFORM;
     _body->setUserData(PhysicsTypes::STICKY_PLATFORM, this);
     _body->setSpace(PhysGlobals::SPACE);

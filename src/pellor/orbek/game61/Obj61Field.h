@@ -8,7 +8,8 @@ namespace vorlax {
 /// The round pad on which ticks land.
 class Obj61Platform : public Image {
 public:
-    explicit Obj61Platform(Ref<Texture> texture);
+    /// Drawn `height` pixels high.
+    Obj61Platform(Ref<Texture> texture, double height);
 
     void postion(double newX, double newY);
     const Body& body() const { return *_body; }

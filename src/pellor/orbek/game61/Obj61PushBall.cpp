@@ -13,7 +13,8 @@ Obj61PushBall::Obj61PushBall(double life)
     picture->scaleToHeight(0.15 * G::stageHeight);
     _radius = 0.38 * width();
 
-    const Material material{.elasticity = 1.5 * G::scaleFactor, .friction = 0.1 * G::scaleFactor};
+    // Friction is a ratio: grown with the screen, it would take more of a tick's speed at every bounce.
+    const Material material{.elasticity = 1.5 * G::scaleFactor, .friction = 0.1};
     _body = make<Body>(BodyType::Dynamic, std::vector{Shape::circle(_radius).with(material)});
     _body->setFilter(PhysGlobals::COLLISION_GROUP_BULLET);
     _body->isBullet = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine.h"
+#include "G.h"
 #include "pellor/orbek/core/PhysGlobals.h"
 
 namespace vorlax {
@@ -26,9 +27,10 @@ public:
     void explode(double delay = 0);
     void reset();
 
-    /// Left and right as the tick sees them, flying to the right: up and down the screen.
-    void moveLeft() { _body->velocity.y -= 1; }
-    void moveRight() { _body->velocity.y += 1; }
+    /// Left and right as the tick sees them, flying to the right: up and down the screen. A design point per
+    /// second each frame, so that steering bends a flight alike on every screen.
+    void moveLeft() { _body->velocity.y -= G::scaleFactor; }
+    void moveRight() { _body->velocity.y += G::scaleFactor; }
     void reduceLife(double amount = 20) { _life -= amount; }
     /// Fixes it where it is.
     void lock() { _body->allowMovement = _body->allowRotation = false; }
@@ -37,7 +39,11 @@ public:
 
     double radius() const { return _radius; }
     Body& body() const { return *_body; }
-    bool isMoving() const { return std::abs(_body->velocity.x) > 0.1 || std::abs(_body->velocity.y) > 0.1; }
+    /// Faster than a tenth of a design point per second.
+    bool isMoving() const {
+        const double still = 0.1 * G::scaleFactor;
+        return std::abs(_body->velocity.x) > still || std::abs(_body->velocity.y) > still;
+    }
 
     bool active = false;
     bool released = false;
