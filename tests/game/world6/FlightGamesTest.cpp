@@ -64,6 +64,31 @@ TEST_F(TickFlick, ResetRecallsATickAndAWaitingOneCanBeFlickedUnderThePanel) {
     launch(0);
 }
 
+/// A tick lands where it is seen to rest on the drawn pad, on the design screen and on a tablet alike.
+TEST(TickFlickPad, ATickLandsOnlyWhereItRestsOnTheDrawnPad) {
+    struct Case {
+        double shareOfPadRadius;
+        bool lands;
+    };
+    for (const auto& [width, height, dpi] : {std::tuple{480, 320, 163.0}, {2048, 1536, 264.0}}) {
+        for (const auto& [share, lands] : {Case{0.85, true}, Case{1.3, false}}) {
+            SCOPED_TRACE(concat(width, "x", height, " at ", share, " of the pad's radius"));
+            TestApp app({.width = width, .height = height, .dpi = dpi});
+            GameTrial trial{app, "Game61CoinPush", {{"total_enemies", 0}, {"target_to_land", 2}}};
+            auto& game = trial.game<Game61CoinPush>();
+            trial.begin();
+            app.wait(6);
+            Obj61PushBall& tick = game.currentTick();
+            app.tap(tick);
+            const double padRadius = half(game.pad().width());
+            tick.body().position = game.pad().body().position + Point{share * padRadius, 0};
+            tick.body().velocity = {};
+            app.wait(2);
+            EXPECT_EQ(game.numLanded(), lands ? 1 : 0);
+        }
+    }
+}
+
 TEST(LaserDash, TheLaserRewindsTheCourseAndHoldsUpTheFinish) {
     TestApp app;
     // Lengths and speeds are design points on this 1136 x 640 screen.
