@@ -73,6 +73,12 @@ void Obj41Symbol::pulse(double peakScale) {
     _pulse = tween(this, 0.5).scale(peakScale).repeat(5).yoyo();
 }
 
+DisplayObject* Obj41Symbol::hitTest(Point local, bool forTouch) {
+    // Swollen by a pulse, its corners would reach over a neighbour.
+    if (local.length() > _picture->width() / 2) return nullptr;
+    return Obj41PhysBall::hitTest(local, forTouch);
+}
+
 void Obj41Symbol::onTouch(TouchEvent& event) {
     const Touch* touch = event.getTouch(this);
     if (!touch || !touchable) return;
