@@ -87,8 +87,9 @@ TEST_F(Game41, AFingerBesideAPulsingDiscTakesTheDiscDrawnUnderIt) {
     drop(discFor(1), 1);
     drop(pulsing, 2);
     Obj41Symbol& neighbour = **std::ranges::find_if(game.discs(), [&](const auto& disc) {
-        return disc.get() != &pulsing &&
-               std::ranges::none_of(game.slots(), [&](const auto& slot) { return slot->codeNum == disc->num; });
+        return disc.get() != &pulsing && std::ranges::none_of(game.slots(), [&](const auto& slot) {
+                   return slot->codeNum == disc->num;
+               });
     });
     pressLock();
     app.wait(0.3);
