@@ -47,7 +47,11 @@ struct TickOrTrick : testing::Test {
 };
 
 TEST_F(TickOrTrick, OnlyATickLetGoOnThePlatformCounts) {
-    for (const auto& [isTick, distance, count] : {std::tuple{false, 0, 0}, {true, 121, 0}, {true, 120, 1}}) {
+    // The platform's reach is 120 design pixels.
+    const double reach = 120 * G::scaleFactor;
+    ASSERT_EQ(G::scaleFactor, 2);
+    for (const auto& [isTick, distance, count] :
+         {std::tuple{false, 0.0, 0}, {true, reach + 1, 0}, {true, reach, 1}}) {
         grab(isTick);
         drop(distance);
         EXPECT_EQ(game.count(), count) << distance;
@@ -72,9 +76,10 @@ TEST_F(TickOrTrick, TheScoreIsTheTimeLeftWhenTheTargetWasFirstReached) {
     EXPECT_FALSE(trial.isOver());
 }
 
+// The frames are counted alike on every screen, since the items fly as many design pixels a frame.
 TEST_F(TickOrTrick, AHeldTickIsCoveredAndStillCountsUntilItsLifeEnds) {
     const Obj34TickOrTrick& tick = grab(true);
-    app.frames(toInt32(30 * G::scaleFactor) - 25);
+    app.frames(30 - 25);
     EXPECT_FALSE(tick.isCovered());
     app.frames(10);
     EXPECT_TRUE(tick.isCovered());
@@ -83,7 +88,7 @@ TEST_F(TickOrTrick, AHeldTickIsCoveredAndStillCountsUntilItsLifeEnds) {
 
     // This one dies in the hand and is released again, which the old finger must not notice.
     grab(true);
-    app.frames(toInt32(60 * G::scaleFactor));
+    app.frames(60);
     drop();
     EXPECT_EQ(game.count(), 1);
 }
@@ -111,6 +116,21 @@ TEST_F(TickOrTrick, WhatIsCollectedAfterTheStopDoesNotLast) {
     EXPECT_EQ(game.count(), 0);
     EXPECT_FALSE(game.touchable());
     for (const auto& item : game.itemsInFlight()) EXPECT_FALSE(item->visible);
+}
+
+// The items fly, and the platform reaches, as far on a tablet, so the bot gathers the ticks as quickly.
+TEST(TickOrTrickOnATablet, TheTargetIsReachedAsSoonAsOnTheDesignScreen) {
+    const auto timeLeftAtTarget = [](TestOptions screen) {
+        TestApp app(screen);
+        GameTrial trial(
+            app, "Game34TickOrTrick",
+            {{"emission_rate", 12}, {"tick_countdown", 30}, {"tick_life", 90}, {"target_score", 34}});
+        trial.begin();
+        return trial.finish(GameTrial::Player::Bot).score;
+    };
+    const int design = timeLeftAtTarget({.width = 480, .height = 320, .dpi = 163});
+    EXPECT_GT(design, 0);
+    EXPECT_NEAR(timeLeftAtTarget({.width = 2560, .height = 1600, .dpi = 320}), design, 0.05 * design);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
 constexpr PacedGame kPacedGames[] = {
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
+    {"Game34TickOrTrick", 99},
+    {"Game41CrackTheCode", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {

@@ -81,6 +81,32 @@ TEST_F(Game41, ADiscJudgedGreenUnderASecondFingerReturnsToItsSlot) {
     EXPECT_EQ(discFor(0).position(), game.slots()[0]->position());
 }
 
+TEST_F(Game41, AFingerBesideAPulsingDiscTakesTheDiscDrawnUnderIt) {
+    Obj41Symbol& pulsing = stranger();
+    drop(discFor(0), 0);
+    drop(discFor(1), 1);
+    drop(pulsing, 2);
+    Obj41Symbol& neighbour = **std::ranges::find_if(game.discs(), [&](const auto& disc) {
+        return disc.get() != &pulsing && std::ranges::none_of(game.slots(), [&](const auto& slot) {
+                   return slot->codeNum == disc->num;
+               });
+    });
+    pressLock();
+    app.wait(0.3);
+    ASSERT_GT(pulsing.scaleX, pulsing.restingScale() + 0.1);
+
+    // In the corner of the swollen disc's square, outside its circle, and just inside the neighbour's rim.
+    const Point outward = Point{1, -1} / std::sqrt(2.0);
+    const double swollen = pulsing.getBounds(nullptr).width / 2;
+    const Point finger = pulsing.position() + Point{0.9, -0.9} * swollen;
+    neighbour.velocity = {};
+    neighbour.setPosition(finger + outward * (0.8 * neighbour.getBounds(nullptr).width / 2));
+    app.down(finger);
+    EXPECT_EQ(neighbour.ballStatus, Obj41PhysBall::BALL_HELD);
+    EXPECT_EQ(pulsing.ballStatus, Obj41PhysBall::BALL_FLOATING);
+    app.up(finger);
+}
+
 TEST_F(Game41, ALossShowsTheCodeAlone) {
     game.stop();
     app.wait(0.7);

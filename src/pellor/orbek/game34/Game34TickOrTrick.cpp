@@ -16,7 +16,7 @@ constexpr double kTrickShare = 0.4;
 constexpr double kItemSize = 30;
 constexpr double kVolume = 0.75;
 
-// In pixels, on any stage.
+// Design pixels, so that the items fly the same way, and as fast, on every screen.
 constexpr double kReleaseY = 80;
 constexpr double kPlatformLift = 33;
 constexpr double kSidewaysSpeed = 5;
@@ -32,8 +32,9 @@ constexpr double kWindDownSeconds = 3;
 void Game34TickOrTrick::init(const GameSettings& settings) {
     AbstractGame::init(settings);
     _emissionRate = toInt32(rawTuning("emission_rate", 8));
-    _tickCountdown = framesTuning("tick_countdown", 100);
-    _tickLife = framesTuning("tick_life", 300);
+    // Frames, on every screen alike: the items' way across the stage takes as many frames on a larger one.
+    _tickCountdown = toInt32(rawTuning("tick_countdown", 100));
+    _tickLife = toInt32(rawTuning("tick_life", 300));
     _targetScore = toInt32(rawTuning("target_score", 30));
     setupGame();
 }
@@ -67,7 +68,7 @@ void Game34TickOrTrick::advanceTime(double) {
 }
 
 Point Game34TickOrTrick::platformPoint() const {
-    return {stageCentre().x, _stageHeight - kPlatformLift};
+    return {stageCentre().x, _stageHeight - kPlatformLift * _sf};
 }
 
 void Game34TickOrTrick::setupGame() {
@@ -112,10 +113,6 @@ void Game34TickOrTrick::createPlatform() {
     _platformTop->setPosition(foot);
 }
 
-int Game34TickOrTrick::framesTuning(const std::string& name, int fallback) const {
-    return _data.contains(name) ? toInt32(_data.at(name) * _sf) : fallback;
-}
-
 void Game34TickOrTrick::emit() {
     if (_emitionCount++ != _emissionRate) return;
     _emitionCount = 0;
@@ -126,9 +123,10 @@ void Game34TickOrTrick::releaseItem() {
     if (_ticksAndTricks.empty()) return;
     const Ref<I34TickOrTrick> item = _ticksAndTricks.back();
     _ticksAndTricks.pop_back();
-    const Point velocity{getRandom(kSidewaysSpeed, -kSidewaysSpeed), getRandom(kSlowestFall, kFastestFall)};
+    const Point velocity =
+        Point{getRandom(kSidewaysSpeed, -kSidewaysSpeed), getRandom(kSlowestFall, kFastestFall)} * _sf;
     item->setIsTick(Random::next() > kTrickShare);
-    item->setPosition(stageCentre().x, kReleaseY);
+    item->setPosition(stageCentre().x, kReleaseY * _sf);
     item->release(velocity);
     _activeTicksAndTricks.push_back(item);
 }

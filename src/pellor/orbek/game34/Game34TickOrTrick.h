@@ -30,8 +30,6 @@ private:
     void setupGame() override;
     void createPool();
     void createPlatform();
-    /// A number of frames, which grows with the stage as the way to fly does. The default does not.
-    int framesTuning(const std::string& name, int fallback) const;
 
     void emit();
     void releaseItem();

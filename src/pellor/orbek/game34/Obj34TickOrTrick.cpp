@@ -1,12 +1,13 @@
 #include "pellor/orbek/game34/Obj34TickOrTrick.h"
 
+#include "G.h"
 #include "pellor/math/PLRMath.h"
 
 namespace vorlax {
 namespace {
 
-/// In pixels, on any stage.
-constexpr int kCollectRadius = 120;
+/// Design pixels.
+constexpr double kCollectRadius = 120;
 
 }  // namespace
 
@@ -44,7 +45,8 @@ void Obj34TickOrTrick::onTouch(const Touch& touch) {
 }
 
 void Obj34TickOrTrick::letGo() {
-    if (toInt32(PLRMath::distance(position(), _target)) <= kCollectRadius) dispatchEventWith(COLLECTED);
+    if (toInt32(PLRMath::distance(position(), _target)) <= kCollectRadius * G::scaleFactor)
+        dispatchEventWith(COLLECTED);
     die();
 }
 

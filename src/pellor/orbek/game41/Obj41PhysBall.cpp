@@ -8,16 +8,17 @@
 namespace vorlax {
 namespace {
 
-/// Stage pixels, the same on every screen.
+/// Design pixels.
 constexpr double kWallInset = 22;
 
 double randomSpeed() {
-    const double speed = 0.1 + Random::next();
+    const double speed = (0.1 + Random::next()) * G::scaleFactor;
     return Random::below(2) ? speed : -speed;
 }
 
 void drift(double& place, double& speed, double margin, double stageSize) {
-    speed = std::clamp(speed, -Obj41PhysBall::MAX_VEL, Obj41PhysBall::MAX_VEL);
+    const double fastest = Obj41PhysBall::MAX_VEL * G::scaleFactor;
+    speed = std::clamp(speed, -fastest, fastest);
     const double unhindered = place + speed;
     place = std::min(std::max(unhindered, margin), stageSize - margin);
     if (place != unhindered) speed = -speed;
@@ -43,8 +44,9 @@ void Obj41PhysBall::onRelease() {
 }
 
 void Obj41PhysBall::update() {
-    drift(x, velocity.x, kWallInset + radius(), G::stageWidth);
-    drift(y, velocity.y, kWallInset + radius(), G::stageHeight);
+    const double margin = kWallInset * G::scaleFactor + radius();
+    drift(x, velocity.x, margin, G::stageWidth);
+    drift(y, velocity.y, margin, G::stageHeight);
 }
 
 void Obj41PhysBall::push(Obj41PhysBall& other) {
@@ -53,7 +55,7 @@ void Obj41PhysBall::push(Obj41PhysBall& other) {
     const double reach = std::trunc(radius() + other.radius());
     if (distance >= reach || distance == 0) return;
     const double depth = (reach - distance) / reach;
-    const Point shove = away / distance * (depth * depth);
+    const Point shove = away / distance * (depth * depth * G::scaleFactor);
     velocity = velocity + shove;
     other.velocity = other.velocity - shove;
 }

@@ -4,7 +4,8 @@
 
 namespace vorlax {
 
-/// Something round that floating discs are pushed away from. Speeds are in stage pixels a frame.
+/// Something round that floating discs are pushed away from. Speeds are in stage pixels a frame, and the
+/// constants below in design pixels, so that the discs drift alike on every screen.
 class Obj41PhysBall : public Sprite {
 public:
     enum Status { BALL_FLOATING, BALL_HELD, BALL_LOCKED };

@@ -9,7 +9,7 @@ namespace {
 constexpr int kUnusedBug = 10;
 constexpr double kBugShareOfFace = 0.85;
 constexpr double kVerdictSeconds = 3;
-/// Stage pixels a second.
+/// Design pixels a second, and a frame.
 constexpr double kGlideSpeed = 100;
 constexpr double kEjectionSpeed = 15;
 constexpr double kEjectionSwell = 0.2;
@@ -50,7 +50,9 @@ void Obj41Symbol::changeState(State state) {
 
 void Obj41Symbol::glideTo(Point place) {
     disposeAndClear(_glide);
-    _glide = tween(this, (place - position()).length() / kGlideSpeed).position(place).ease(Ease::linear);
+    _glide = tween(this, (place - position()).length() / (kGlideSpeed * G::scaleFactor))
+                 .position(place)
+                 .ease(Ease::linear);
 }
 
 void Obj41Symbol::lockAt(Point place) {
@@ -62,7 +64,7 @@ void Obj41Symbol::lockAt(Point place) {
 void Obj41Symbol::ejectFrom(Point origin) {
     disposeAndClear(_glide);
     ballStatus = BALL_FLOATING;
-    velocity = Point::polar(kEjectionSpeed, (position() - origin).angle());
+    velocity = Point::polar(kEjectionSpeed * G::scaleFactor, (position() - origin).angle());
     pulse(_restingScale + kEjectionSwell);
 }
 
@@ -71,6 +73,12 @@ void Obj41Symbol::pulse(double peakScale) {
     disposeAndClear(_pulse);
     setScale(_restingScale);
     _pulse = tween(this, 0.5).scale(peakScale).repeat(5).yoyo();
+}
+
+DisplayObject* Obj41Symbol::hitTest(Point local, bool forTouch) {
+    // Swollen by a pulse, its corners would reach over a neighbour.
+    if (local.length() > _picture->width() / 2) return nullptr;
+    return Obj41PhysBall::hitTest(local, forTouch);
 }
 
 void Obj41Symbol::onTouch(TouchEvent& event) {

@@ -36,6 +36,8 @@ public:
     /// Floats away from a point, pulsing.
     void ejectFrom(Point origin);
     void pulse(double peakScale);
+    /// Only the round disc takes touches: the corners of its square are left to what is drawn there.
+    DisplayObject* hitTest(Point local, bool forTouch = false) override;
 
     const int num;
 
