@@ -63,10 +63,10 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
 
 // One line a game, at the difficulty that shows its pace best.
 constexpr PacedGame kPacedGames[] = {
-    {"Game61CoinPush", 99},
-    {"Game64Fly", 1},
     {"Game34TickOrTrick", 99},
     {"Game41CrackTheCode", 99},
+    {"Game61CoinPush", 99},
+    {"Game64Fly", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {
