@@ -2,6 +2,7 @@
 
 #include "managers/SettingsManager.h"
 #include "managers/StoredRecords.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sound/SoundManager.h"
 
 namespace vorlax {
@@ -26,7 +27,8 @@ bool AppSettingsManager::toggleSetting(SettingDO& setting, const std::function<v
     if (!init) setting.toggle = setting.toggle == 0 ? 1 : 0;
     storeRecord(kKey, setting);
     Store::flush();
-    if (setting.id == kMute) SoundManager::setMute(setting.toggle == 0);
+    // Out of focus the game stays quiet; regaining the focus applies the setting again.
+    if (setting.id == kMute) SoundManager::setMute(setting.toggle == 0 || !Runtime::current().isActive());
     if (callback) callback();
     return setting.toggle != 0;
 }
