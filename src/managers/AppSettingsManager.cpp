@@ -13,7 +13,7 @@ constexpr const char* kKey = "settings";
 }  // namespace
 
 void AppSettingsManager::load() {
-    const auto kept = recordsOf<SettingDO>(Store::kept(kKey));
+    const auto kept = keptRecords<SettingDO>(kKey);
     settings() = kept ? *kept : replaceRecords<SettingDO>(kKey, SettingsManager::xml().child("settings"));
     for (SettingDO& setting : settings()) toggleSetting(setting, {}, true);
     self().dispatchEventWith(Event::COMPLETE);
