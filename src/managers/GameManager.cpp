@@ -156,6 +156,11 @@ bool GameManager::submitGameScore(Arg<GameDO> gameDO, int score) {
     return isBest;
 }
 
+std::optional<GameManager::PlayedGame> GameManager::lastPlayed() {
+    const GameManager* manager = Manager::getInstance();
+    return manager ? manager->_lastPlayed : std::nullopt;
+}
+
 Ref<AbstractGame> GameManager::makeGame(const GameDO& difficulty, int seconds) {
     const GameClass build = getGameClassByString(difficulty.initClass());
     if (!build) {
