@@ -49,7 +49,11 @@ private:
     void read(LocalStore& store) {
         for (const auto& [key, text] : _database->read(store._name)) {
             auto value = nlohmann::json::parse(text, nullptr, false);
-            if (!value.is_discarded()) store.data[key] = std::move(value);
+            if (value.is_discarded()) {
+                store.reportDamaged(key);
+            } else {
+                store.data[key] = std::move(value);
+            }
         }
     }
 
@@ -78,6 +82,11 @@ LocalStore& LocalStore::getLocal(std::string_view name) {
 
 bool LocalStore::flush() {
     return Registry::current().write(*this);
+}
+
+void LocalStore::reportDamaged(std::string_view key) {
+    if (_reported.emplace(key).second)
+        logError("The stored value of '", key, "' in '", _name, "' is damaged; the default takes its place");
 }
 
 }  // namespace platform

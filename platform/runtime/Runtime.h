@@ -116,6 +116,8 @@ public:
     void pressKey(Key key, int keyCode);
     /// Sends "activate" or "deactivate" when the focus has changed.
     void setActive(bool active);
+    /// Whether the application has the focus.
+    bool isActive() const { return _isActive; }
     bool isExiting() const { return _isExiting; }
     int exitStatus() const { return _hasFailed ? 1 : 0; }
 

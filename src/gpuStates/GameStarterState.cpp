@@ -105,6 +105,7 @@ void GameStarterState::onGameComplete() {
     if (_hasWon && _score <= 0) _score = kLeastWinningScore;
     stopGame();
     GameManager::submitGameScore(_gameDO, _score);
+    GameManager::notePlayed({_hasWon, _gameDO->prevScore()});
 
     GameAudio::fadeOutMusic(_music);
     const auto overlay = _content->add<Quad>(_stageWidth, _stageHeight, 0x000000);

@@ -2,6 +2,7 @@
 
 #include "managers/SettingsManager.h"
 #include "managers/StoredRecords.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/sound/SoundManager.h"
 
 namespace vorlax {
@@ -12,7 +13,7 @@ constexpr const char* kKey = "settings";
 }  // namespace
 
 void AppSettingsManager::load() {
-    const auto kept = recordsOf<SettingDO>(Store::kept(kKey));
+    const auto kept = keptRecords<SettingDO>(kKey);
     settings() = kept ? *kept : replaceRecords<SettingDO>(kKey, SettingsManager::xml().child("settings"));
     for (SettingDO& setting : settings()) toggleSetting(setting, {}, true);
     self().dispatchEventWith(Event::COMPLETE);
@@ -26,7 +27,8 @@ bool AppSettingsManager::toggleSetting(SettingDO& setting, const std::function<v
     if (!init) setting.toggle = setting.toggle == 0 ? 1 : 0;
     storeRecord(kKey, setting);
     Store::flush();
-    if (setting.id == kMute) SoundManager::setMute(setting.toggle == 0);
+    // Out of focus the game stays quiet; regaining the focus applies the setting again.
+    if (setting.id == kMute) SoundManager::setMute(setting.toggle == 0 || !Runtime::current().isActive());
     if (callback) callback();
     return setting.toggle != 0;
 }

@@ -43,11 +43,16 @@ void mendSchedule(pugi::xml_node list) {
 
 std::vector<EpisodeDO> loadSchedule(pugi::xml_node file) {
     const int version = intAttribute(file, "version");
-    if (storedAs<int>(storedEntry(Store::data(), kVersionKey)) != version) {
+    const Json& stored = storedEntry(Store::data(), kVersionKey);
+    if (!stored.is_null() && !storedAs<int>(stored)) Store::reportDamaged(kVersionKey);
+    if (storedAs<int>(stored) != version) {
         Store::data()[kVersionKey] = version;
         return replaceRecords<EpisodeDO>(kEpisodesKey, file.child("episodes"));
     }
-    if (!recordsOf<EpisodeDO>(storedEntry(Store::data(), kEpisodesKey))) mendSchedule(file.child("episodes"));
+    if (!recordsOf<EpisodeDO>(storedEntry(Store::data(), kEpisodesKey))) {
+        Store::reportDamaged(kEpisodesKey);
+        mendSchedule(file.child("episodes"));
+    }
     return recordsOf<EpisodeDO>(Store::map(kEpisodesKey)).value();
 }
 
@@ -68,7 +73,7 @@ void EpisodeManager::init() {
 
 void EpisodeManager::load() {
     for (const char* key : {kZudoruzesKey, kPowerupsKey}) {
-        if (!storedAs<int>(Store::kept(key))) Store::data()[key] = 0;
+        if (!keptAs<int>(key)) Store::data()[key] = 0;
     }
     ContentFile::loadListed("episodes", self(), [](pugi::xml_node root) { episodes() = loadSchedule(root); });
 }

@@ -5,7 +5,7 @@
 #include "dataObjects/StoredForm.h"
 #include "managers/ContentFile.h"
 #include "managers/SettingsManager.h"
-#include "managers/Store.h"
+#include "managers/StoredRecords.h"
 #include "pellor/orbek/core/AbstractGame.h"
 #include "platform/core/Log.h"
 #include "utils/Xml.h"
@@ -87,9 +87,16 @@ bool recordScore(GameDO& played, GameDO& record, int score) {
     return isBest;
 }
 
+/// Whatever of the stored worlds cannot be read loses its bests, and is reported.
 void reapplyBests(const Json& previousWorlds) {
+    if (!previousWorlds.is_object()) {
+        if (!previousWorlds.is_null()) Store::reportDamaged(kWorldsKey);
+        return;
+    }
+    bool isDamaged = false;
     for (const Json& stored : previousWorlds) {
         const Ref<WorldDO> world = WorldDO::fromObject(stored);
+        isDamaged = isDamaged || !world || world->games.size() != storedEntry(stored, "games").size();
         if (!world) continue;
         for (const Ref<GameDO>& previous : world->games) {
             if (previous->highScore() == GameDO::kNoScore) continue;
@@ -97,6 +104,7 @@ void reapplyBests(const Json& previousWorlds) {
                 recordScore(*previous, *record, previous->highScore());
         }
     }
+    if (isDamaged) Store::reportDamaged(kWorldsKey);
 }
 
 void storeWorld(const WorldDO& world) {
@@ -106,7 +114,7 @@ void storeWorld(const WorldDO& world) {
 }  // namespace
 
 void GameManager::load() {
-    if (!storedAs<int>(Store::kept(kVersionKey))) Store::data()[kVersionKey] = 1;
+    if (!keptAs<int>(kVersionKey)) Store::data()[kVersionKey] = 1;
     ContentFile::loadListed("games", self(), [](pugi::xml_node root) { self().rebuild(root); });
 }
 
@@ -115,7 +123,7 @@ void GameManager::rebuild(pugi::xml_node gamesFile) {
     _finalGame = buildFinal(gamesFile.child("games"));
 
     // One flush, after the bests are back in: the disk never holds a catalogue without them.
-    reapplyBests(std::exchange(Store::map(kWorldsKey), Json::object()));
+    reapplyBests(std::exchange(Store::data()[kWorldsKey], Json::object()));
     for (const Ref<WorldDO>& world : _worlds) storeWorld(*world);
     Store::data()[kFinalKey] = _finalGame ? _finalGame->toObject() : Json();
     Store::data()[kVersionKey] = intAttribute(gamesFile, "version");
@@ -146,6 +154,11 @@ bool GameManager::submitGameScore(Arg<GameDO> gameDO, int score) {
     storeWorld(*getWorld(record->worldID()));
     Store::flush();
     return isBest;
+}
+
+std::optional<GameManager::PlayedGame> GameManager::lastPlayed() {
+    const GameManager* manager = Manager::getInstance();
+    return manager ? manager->_lastPlayed : std::nullopt;
 }
 
 Ref<AbstractGame> GameManager::makeGame(const GameDO& difficulty, int seconds) {

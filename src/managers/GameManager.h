@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "dataObjects/WorldDO.h"
@@ -38,11 +39,23 @@ public:
     /// A record that is in no world, like the final's, is left alone.
     static bool submitGameScore(Arg<GameDO> gameDO, int score);
 
+    /// A game that a host played to its end and recorded: whether it was won, and the score that it showed,
+    /// where it shows one.
+    struct PlayedGame {
+        bool won = false;
+        std::optional<int> score;
+    };
+    /// The hosts note each game here, for whoever follows the play from outside.
+    static void notePlayed(PlayedGame game) { self()._lastPlayed = game; }
+    /// None before the first game of the run.
+    static std::optional<PlayedGame> lastPlayed();
+
 private:
     void rebuild(pugi::xml_node gamesFile);
 
     std::vector<Ref<WorldDO>> _worlds;
     Ref<GameDO> _finalGame;
+    std::optional<PlayedGame> _lastPlayed;
 };
 
 }  // namespace vorlax

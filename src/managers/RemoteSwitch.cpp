@@ -31,7 +31,10 @@ void RemoteSwitch::onAnswer() {
 void RemoteSwitch::fallBack() {
     trace("[ RemoteSwitch ] No usable ", _name, ".xml; the stored value stands");
     const Json& stored = Store::kept(_storeKey);
-    settle(stored.is_boolean() ? stored.get<bool>() : storedAs<int>(stored).value_or(0) != 0);
+    const std::optional<int> value =
+        stored.is_boolean() ? std::optional(int{stored.get<bool>()}) : storedAs<int>(stored);
+    if (!value && !stored.is_null()) Store::reportDamaged(_storeKey);
+    settle(value.value_or(0) != 0);
 }
 
 void RemoteSwitch::settle(bool isSet) {

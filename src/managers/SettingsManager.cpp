@@ -19,6 +19,7 @@ LocalStore& settingsData() {
 void seedSettingsData(pugi::xml_node root) {
     Json& buckets = settingsData().data[kEntry];
     if (storedEntry(buckets, kToggles).is_object() && storedEntry(buckets, kStrings).is_object()) return;
+    if (!buckets.is_null()) settingsData().reportDamaged(kEntry);
     buckets = {{kToggles, Json::object()}, {kStrings, Json::object()}};
     for (const pugi::xml_node entry : elementsOf(root.child("sharedObjects"))) {
         const std::string type = textAttribute(entry, "type");
@@ -28,8 +29,10 @@ void seedSettingsData(pugi::xml_node root) {
 }
 
 std::string valueIn(const char* bucket, const std::string& name) {
-    const Json& values = storedEntry(storedEntry(settingsData().data, kEntry), bucket);
-    return storedAs<std::string>(storedEntry(values, name)).value_or("");
+    const Json& value = storedEntry(storedEntry(storedEntry(settingsData().data, kEntry), bucket), name);
+    const std::optional<std::string> text = storedAs<std::string>(value);
+    if (!text && !value.is_null()) settingsData().reportDamaged(kEntry);
+    return text.value_or("");
 }
 
 void putIn(const char* bucket, const std::string& name, const std::string& value) {

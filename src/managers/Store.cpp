@@ -24,6 +24,10 @@ const Json& Store::kept(const std::string& key) {
     return G::FLUSH_SHARED_OBJECT ? nothing : storedEntry(data(), key);
 }
 
+void Store::reportDamaged(const std::string& key) {
+    LocalStore::getLocal(kName).reportDamaged(key);
+}
+
 Json& Store::map(const std::string& key) {
     Json& value = data()[key];
     if (!value.is_object()) value = Json::object();

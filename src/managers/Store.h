@@ -14,6 +14,8 @@ struct Store {
     static const Json& kept(const std::string& key);
     /// The map under the key; a new one takes the place of anything else.
     static Json& map(const std::string& key);
+    /// Says on stderr, once a run, that the value under the key cannot be used and a default takes its place.
+    static void reportDamaged(const std::string& key);
 };
 
 }  // namespace vorlax

@@ -39,6 +39,24 @@ std::optional<std::vector<Record>> recordsOf(const Json& map) {
     return records;
 }
 
+/// What a start-up finds under the key, as `storedAs`; a value of another shape is reported as damaged.
+template <class T>
+std::optional<T> keptAs(const std::string& key) {
+    const Json& kept = Store::kept(key);
+    std::optional<T> value = storedAs<T>(kept);
+    if (!value && !kept.is_null()) Store::reportDamaged(key);
+    return value;
+}
+
+/// The same for a map of records, as `recordsOf`.
+template <class Record>
+std::optional<std::vector<Record>> keptRecords(const std::string& key) {
+    const Json& kept = Store::kept(key);
+    std::optional<std::vector<Record>> records = recordsOf<Record>(kept);
+    if (!records && !kept.is_null()) Store::reportDamaged(key);
+    return records;
+}
+
 /// Stores and flushes the children of a list element, and gives them in id order.
 template <class Record>
 std::vector<Record> replaceRecords(const std::string& key, pugi::xml_node list) {
@@ -59,7 +77,7 @@ void loadAtEveryStart(const char* name, EventDispatcher& manager, std::vector<Re
 /// The same for records that, once stored, are never read from the file again.
 template <class Record>
 void loadOnFirstRun(const char* name, EventDispatcher& manager, std::vector<Record>& records) {
-    std::optional<std::vector<Record>> kept = recordsOf<Record>(Store::kept(name));
+    std::optional<std::vector<Record>> kept = keptRecords<Record>(name);
     if (!kept) return loadAtEveryStart(name, manager, records);
     records = std::move(*kept);
     manager.dispatchEventWith(Event::COMPLETE);

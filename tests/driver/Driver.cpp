@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "managers/EpisodeManager.h"
+#include "managers/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LiveCounts.h"
 #include "platform/core/Log.h"
@@ -21,8 +22,9 @@ OrderedJson nameOrNull(const std::string& name) {
     return name.empty() ? OrderedJson() : OrderedJson(name);
 }
 
-OrderedJson describe(const std::optional<GameResult>& result) {
-    return result ? OrderedJson{{"won", result->won}, {"score", result->score}} : OrderedJson();
+OrderedJson describe(const std::optional<GameManager::PlayedGame>& game) {
+    if (!game) return {};
+    return {{"won", game->won}, {"score", game->score ? OrderedJson(*game->score) : OrderedJson()}};
 }
 
 OrderedJson describe(const LiveCounts& live) {
@@ -122,7 +124,7 @@ void Driver::state(const Command&) {
         {"texts", _app.texts()},
         {"sounds", SoundManager::playingSounds()},
         {"muted", SoundManager::isMuted()},
-        {"lastGame", describe(_bots.lastGame())},
+        {"lastGame", describe(GameManager::lastPlayed())},
         {"zudoruzes", EpisodeManager::zudoruzCount()},
         {"powerups", EpisodeManager::powerupCount()},
         {"live", describe(liveCounts)},

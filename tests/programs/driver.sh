@@ -39,6 +39,16 @@ fails 1 '"Play" is not showing' drive <<<'tap "Play"'
 fails 1 "'Nowhere' did not show within 0.1 s" drive <<<'until Nowhere 0.1'
 fails 1 "there is no game 1 at difficulty 5" drive <<<'game 1 5'
 
-# A locked difficulty opens too, and its results lead on to the world screen.
-drive <<<$'game 1 2\nbot on\nuntil "Continue" 70\nwait 1\ntap "Continue"\nuntil Arcade_WorldState\nstate' >played
-grep -q '"lastGame":{"won":true' played || fail "the bot did not win: $(cat played)"
+# A locked difficulty opens too, and its results lead on to the world screen. The last game is the one that
+# the arcade recorded, with the score that it showed; a game left by its Pause button is none.
+drive <<<$'game 1 2\nbot on\nuntil "Continue" 70\nstate\nwait 1\ntap "Continue"\nuntil Arcade_WorldState\nstate' >played
+drive <<<$'game 1 1\nwait 5\ntap PAUSE_BTN\nwait 1\nstate' >paused
+python3 - <<'CHECK'
+import json
+results, world = map(json.loads, open("played"))
+shown = [text for text in results["texts"] if text.startswith("Your Score : ")]
+assert results["lastGame"] == {"won": True, "score": int(shown[0].split(": ")[1])}, results
+assert world["lastGame"] == results["lastGame"], world
+paused = json.loads(open("paused").read())
+assert paused["screen"] == "Arcade_WorldState" and paused["lastGame"] is None, paused
+CHECK

@@ -5,6 +5,9 @@ source "$(dirname "$0")/common.sh"
 prefix="$work/my games"
 cmake --install "$bin/.." --prefix "my games" >/dev/null
 
+# The player's programs and nothing of the tests.
+[ "$(ls "$prefix/bin")" = $'vorlax\nvorlax-mark' ] || fail "bin/ holds" $(ls "$prefix/bin")
+
 entry=$prefix/share/applications/vorlax.desktop
 desktop-file-validate "$entry" || fail "the launcher entry is malformed"
 grep -qxF "Exec=\"$prefix/bin/vorlax\"" "$entry" || fail "the launcher starts $(grep ^Exec= "$entry")"

@@ -40,6 +40,8 @@ void LevelGame::end() {
     _phase = Phase::Ended;
     _game->stop();
     _gameDO->syncPlayed = _game->hasWon() ? GameDO::kWon : GameDO::kLost;
+    // The show shows no score.
+    GameManager::notePlayed({_game->hasWon(), std::nullopt});
 }
 
 void LevelGame::onDispose() {

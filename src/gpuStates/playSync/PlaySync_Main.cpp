@@ -45,6 +45,7 @@ constexpr double kWarpSeconds = 3;
 constexpr double kDockSeconds = 1.5;
 constexpr double kBackdropDelay = 3;
 constexpr double kBarFadeSeconds = 0.5;
+constexpr double kBarFadeInSeconds = 0.75;
 constexpr double kRowFadeSeconds = 1;
 // How long the overlay stays after the show's game has ended.
 constexpr double kOverlaySeconds = 5;
@@ -80,6 +81,8 @@ PlaySync_Main::PlaySync_Main() : IOS_VERSION_ALLOWED(!isOldIPhone()) {
         _bottomBar = _content->add<PlaySync_BottomBar>(*this, _usableArea.width, barHeight);
         _bottomBar->setPosition(G::hMargin, toInt32(_stageHeight - barHeight - half(G::vMargin)));
         _bottomBar->touchable = false;
+        // It fades in once the screen shows.
+        _bottomBar->alpha = 0;
         open<PlaySync_Listening>();
     }
 }
@@ -88,6 +91,7 @@ void PlaySync_Main::onReady() {
     VorlaxState::onReady();
     if (!_bottomBar) return;
     initWatermark();
+    tween(_bottomBar, kBarFadeInSeconds).alpha(1);
     tween(_bottomBar->progressBar, kBarFadeSeconds).alpha(1);
 }
 

@@ -27,6 +27,8 @@ void MobileState::onEnterFrame() {
     Runtime& runtime = Runtime::current();
     runtime.addEventListener(KeyEvent::KEY_DOWN, this, &MobileState::handleKeyDown);
     runtime.addEventListener(Runtime::DEACTIVATE, this, &MobileState::onAppDeactivate);
+    // The focus may have gone before anyone listened.
+    if (!runtime.isActive()) onAppDeactivate();
     onReady();
 }
 

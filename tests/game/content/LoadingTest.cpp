@@ -1,4 +1,5 @@
 #include <set>
+#include <span>
 #include "G.h"
 #include "managers/AppSettingsManager.h"
 #include "managers/BugsManager.h"
@@ -7,6 +8,7 @@
 #include "managers/PowerupManager.h"
 #include "managers/SettingsManager.h"
 #include "managers/VorlaxisManager.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/sound/SoundManager.h"
 #include "tests/game/content/ContentApp.h"
 
@@ -93,15 +95,39 @@ TEST(Loading, OnlyPowerupsAndVillainLinesFollowAChangedFile) {
     EXPECT_EQ(Store::data()["vorlaxis"].size(), 1u);
 }
 
-TEST(Loading, AStoredValueOfTheWrongShapeCountsAsAbsent) {
+/// The keys named in the lines on stderr since the given one.
+std::vector<std::string> keysNamedAsDamaged(const TestApp& app, std::size_t from) {
+    std::vector<std::string> keys;
+    for (const std::string& line : std::span(app.errors()).subspan(from)) {
+        if (const auto start = line.find("The stored value of '"); start != std::string::npos) {
+            const std::size_t key = start + std::string_view("The stored value of '").size();
+            keys.push_back(line.substr(key, line.find('\'', key) - key));
+        }
+    }
+    std::ranges::sort(keys);
+    return keys;
+}
+
+TEST(Loading, AStoredValueOfTheWrongShapeIsNamedAndCountsAsAbsent) {
     ContentApp app;
     const Json fresh = Store::data();
+    // The files give these afresh at every start, and the schedule too once its version is damaged: these
+    // are never read.
+    const std::set<std::string> unread = {"finalGame", "powerups", "vorlaxis", "episodes"};
+    std::vector<std::string> read;
+    for (const auto& [key, value] : fresh.items()) {
+        if (!unread.contains(key)) read.push_back(key);
+    }
     for (const Json& junk : {Json("text"), Json(2.5), Json(1LL << 40), Json::array({1}),
                              Json{{"1", {{"id", "x"}, {"games", {7}}}}}}) {
         for (Json& value : Store::data()) value = junk;
         Store::flush();
+        const std::size_t earlierErrors = app.errors().size();
         app.restart();
         EXPECT_EQ(Json::diff(Store::data(), fresh), Json::array()) << junk;
+        EXPECT_EQ(keysNamedAsDamaged(app, earlierErrors), read) << junk;
+        for (const std::string& line : std::span(app.errors()).subspan(earlierErrors))
+            EXPECT_THAT(line, Not(HasSubstr(junk.dump())));
     }
 }
 
@@ -114,6 +140,7 @@ TEST(Loading, ADamagedRecordCostsOnlyItself) {
     Store::data()["episodes"]["2"]["ticks"] = 4;
     Store::flush();
     app.restart();
+    EXPECT_EQ(keysNamedAsDamaged(app, 0), (std::vector<std::string>{"episodes", "worlds"}));
     EXPECT_EQ(game(1, 1)->highScore(), GameDO::kNoScore);
     EXPECT_EQ(game(2, 1)->highScore(), 200);
     EXPECT_EQ(EpisodeManager::getEpisodeByID(1)->slideID, 16);
@@ -159,6 +186,22 @@ TEST(Settings, SharedObjectsSeedTheirStoreOnce) {
     app.restart();
     EXPECT_FALSE(SettingsManager::getToggle("tips"));
     EXPECT_EQ(SettingsManager::getString("lang"), "cy");
+}
+
+TEST(Settings, DamagedSharedObjectsAreNamedAndGiveTheirDefaults) {
+    const Package package;
+    package.edit("xml/settings.xml", "</xml>", R"(<sharedObjects><tips type="toggle">1</tips>
+        <lang type="string">cy</lang></sharedObjects></xml>)");
+    ContentApp app(package);
+    LocalStore& shared = LocalStore::getLocal("settingsData");
+    shared.data["settings"]["string"]["lang"] = 5;
+    EXPECT_EQ(SettingsManager::getString("lang"), "");
+    shared.data["settings"]["toggle"] = "on";
+    shared.flush();
+    app.restart();
+    EXPECT_TRUE(SettingsManager::getToggle("tips"));
+    EXPECT_THAT(app.errors(), ElementsAre(HasSubstr("'settings' in 'settingsData' is damaged"),
+                                          HasSubstr("'settings' in 'settingsData' is damaged")));
 }
 
 TEST(Hints, ARandomOneAvoidsTheGivenOneAndLeavesTheOrder) {

@@ -71,6 +71,21 @@ TEST(StartUp, IsSilentOutOfFocusAndLeavesOnlyOnTheBackKey) {
     EXPECT_TRUE(app.runtime().isExiting());
 }
 
+TEST(StartUp, StaysSilentUntilTheFocusComesBackHoweverEarlyItWent) {
+    // Before the first frame, before anyone listens, and while the stored settings are yet to load.
+    for (const double seconds : {0.0, 0.05, 0.3}) {
+        TestApp app;
+        app.wait(seconds);
+        app.setFocus(false);
+        app.wait(0.1);
+        EXPECT_TRUE(SoundManager::isMuted()) << seconds;
+        ASSERT_TRUE(app.until("MainMenu"));
+        EXPECT_TRUE(SoundManager::isMuted()) << seconds;
+        app.setFocus(true);
+        EXPECT_FALSE(SoundManager::isMuted()) << seconds;
+    }
+}
+
 TEST(StartUp, RegistersTheEightScreensInTheirOrderAndOpensTheMainMenu) {
     TestApp app({.beforeStart = [] { Log::setVerbose(true); }});
     app.finishLoading();

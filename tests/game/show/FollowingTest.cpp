@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "managers/GameManager.h"
 #include "managers/OrbekManager.h"
 #include "managers/SyncGameManager.h"
 #include "tests/game/show/ShowApp.h"
@@ -56,6 +57,9 @@ TEST(Show, AGameWonEarlyKeepsItsOverlayUntilFourSecondsAfterTheShows) {
     app.startGame(1);
     ASSERT_TRUE(app.until([&] { return !app.bots.runningGame(); }, 58));
     EXPECT_EQ(app.resultOf(1), GameDO::kWon);
+    ASSERT_TRUE(GameManager::lastPlayed());
+    EXPECT_TRUE(GameManager::lastPlayed()->won);
+    EXPECT_FALSE(GameManager::lastPlayed()->score);
     EXPECT_TRUE(OrbekManager::orbek());
 
     app.runTo("gameEnd", 1, 3.8);
@@ -212,6 +216,7 @@ TEST(Show, AGameSkippedBeforeItBeganIsNotLost) {
     app.jumpTo("gameEnd", 1);
     EXPECT_EQ(app.gamesOnScreen(), 0);
     EXPECT_EQ(app.resultOf(1), GameDO::kNotPlayed);
+    EXPECT_FALSE(GameManager::lastPlayed());
 
     // Nor does a decision to play carry over to a level reached before its page has opened.
     app.tv.seek(ScriptedDetector::beginOf(app.content, "instructions", 1));

@@ -27,6 +27,17 @@ TEST(ShowPages, ListeningAndTheFiveChecksAlternateUntilTheShowIsHeard) {
     }
 }
 
+TEST(ShowPages, TheBottomBarFadesInAsTheScreenShows) {
+    ShowApp app;
+    const PlaySync_BottomBar& bar = *app.show().bottomBar();
+    EXPECT_LT(bar.alpha, 0.1);
+    app.wait(0.35);
+    EXPECT_GT(bar.alpha, 0.3);
+    EXPECT_LT(bar.alpha, 0.95);
+    app.wait(0.45);
+    EXPECT_EQ(bar.alpha, 1);
+}
+
 TEST(ShowPages, TheBriefingStepsThroughItsHintsInPairsAndSurvivesItsOwnReplacement) {
     ShowApp app;
     app.tv.play(app.content);

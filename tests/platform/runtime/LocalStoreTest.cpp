@@ -58,12 +58,17 @@ TEST_F(Store, OutlivesAManagerThatIsOlderThanIt) {
     EXPECT_EQ(store().data["last"], 1);
 }
 
-TEST_F(Store, AnUnreadableValueCountsAsAbsent) {
+TEST_F(Store, AnUnreadableValueCountsAsAbsentAndIsNamedOnce) {
     saveAndRestart({{"good", 1}, {"bad", 2}, {"none", 3}});
     tamper(
         "UPDATE entries SET value = '{oops' WHERE key = 'bad'; UPDATE entries SET value = NULL WHERE key = "
         "'none'");
     EXPECT_EQ(store().data, json({{"good", 1}}));
+    store().reportDamaged("bad");
+    // Only the key: a value may be a secret.
+    EXPECT_THAT(test.errors(),
+                ElementsAre(AllOf(HasSubstr("'bad' in 'vorlax' is damaged"), Not(HasSubstr("oops"))),
+                            HasSubstr("'none' in 'vorlax' is damaged")));
 }
 
 TEST_F(Store, ADamagedFileIsKeptAsideAndTheGameStartsFresh) {
