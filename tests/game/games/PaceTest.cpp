@@ -65,6 +65,7 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
 constexpr PacedGame kPacedGames[] = {
     {"Game64Fly", 1},
     {"Game31CogOfDoom", 99},
+    {"Game33MathBalls", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {
