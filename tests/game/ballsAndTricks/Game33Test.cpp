@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "pellor/orbek/game33/Game33MathBalls.h"
 #include "tests/support/GameTrial.h"
@@ -109,6 +110,25 @@ TEST_F(NumberBalls, ABallGatheredBeforeItsReleaseKeepsItsBodyWithIt) {
     app.wait(3);
     ASSERT_FALSE(ball(0).active());
     EXPECT_LT((ball(0).body()->position - ball(0).position()).length(), 1);
+}
+
+TEST(NumberBallsDrift, CrossesTheStageInTheSameTimeOnEveryScreen) {
+    for (const auto& [width, height, dpi] :
+         {std::tuple{480, 320, 163.0}, {1024, 768, 132.0}, {2560, 1600, 320.0}}) {
+        SCOPED_TRACE(height);
+        TestApp app({.width = width, .height = height, .dpi = dpi});
+        GameTrial trial(app, "Game33MathBalls");
+        Obj33CountingBall& ball = *trial.game<Game33MathBalls>().balls().front();
+        double fastest = 0;
+        for (int i = 0; i < 50; ++i) {
+            ball.release();
+            const Point velocity = ball.body()->velocity;
+            fastest = std::max({fastest, std::abs(velocity.x), std::abs(velocity.y)});
+        }
+        // Up to 30 pixels a second on the design screen's 320 pixels of height.
+        EXPECT_LE(fastest, 30 * height / 320.0);
+        EXPECT_GT(fastest, 25 * height / 320.0);
+    }
 }
 
 TEST_F(NumberBalls, TheNextPuzzleDoesNotWakeAStoppedGame) {

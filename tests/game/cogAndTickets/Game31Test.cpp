@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "pellor/orbek/game31/Game31CogOfDoom.h"
 #include "tests/support/GameTrial.h"
 
@@ -47,6 +49,24 @@ TEST_F(Cog, FollowsTheFingerAndSpinsOnAfterwards) {
     EXPECT_NEAR(game.lights()[0]->rotation - gripped, -kPi / 2, 1e-3);
     app.up(cog.position + Point{0, -100});
     EXPECT_EQ(cog.angularVel, -0.5);
+}
+
+TEST(CogBall, CrossesTheCogInTheSameTimeOnEveryScreen) {
+    for (const auto& [width, height, dpi] :
+         {std::tuple{480, 320, 163.0}, {1024, 768, 132.0}, {2560, 1600, 320.0}}) {
+        SCOPED_TRACE(height);
+        TestApp app({.width = width, .height = height, .dpi = dpi});
+        GameTrial trial(app, "Game31CogOfDoom", {{"total_lights", 1}, {"ball_speed", 150}});
+        const auto& game = trial.game<Game31CogOfDoom>();
+        trial.begin();
+        app.frames(2);
+        const double speed = game.ball().body().velocity.length();
+        // On the design screen the cog's radius is 135 pixels, and the ball goes at exactly its set speed.
+        if (height == 320) {
+            EXPECT_EQ(speed, 150);
+        }
+        EXPECT_NEAR(speed / game.platform().radius(), 150 / 135.0, 1e-9);
+    }
 }
 
 }  // namespace

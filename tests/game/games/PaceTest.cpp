@@ -67,6 +67,8 @@ constexpr PacedGame kPacedGames[] = {
     {"Game41CrackTheCode", 99},
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
+    {"Game31CogOfDoom", 99},
+    {"Game33MathBalls", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {

@@ -10,6 +10,8 @@ constexpr double kFirstSpin = 0.1;
 constexpr double kTurnSeconds = 0.5;
 constexpr double kBugReleases[] = {15, 35};
 constexpr double kBugSeconds = 8;
+/// Half the frame's inner height, in pixels, on the 480 x 320 screen for which the ball's speed is set.
+constexpr double kDesignCogRadius = 135;
 
 }  // namespace
 
@@ -23,7 +25,8 @@ void Game31CogOfDoom::init(const GameSettings& settings) {
 
 void Game31CogOfDoom::start() {
     AbstractPhysGame::start();
-    _ball->fire(_sf, _sf);
+    // Down and to the right; the ball holds its own speed from the next frame on.
+    _ball->fire(1, 1);
     beepOnWallHits(0.3);
     onHero(Interaction::CollisionBegin, PhysGlobals::CBTYPE_ENEMY,
            [this](const Contact& contact) { heroToEnemyCollisionHandler(contact); });
@@ -79,7 +82,10 @@ void Game31CogOfDoom::createLights() {
 }
 
 void Game31CogOfDoom::createBall() {
-    _ball = add<Ball>(0.13 * _platform->height(), _ballSpeed, _ballSpeed);
+    // The cog grows with the stage, and the ball's speed with the cog, so that it crosses the cog in the same
+    // time on every screen.
+    const double speed = _ballSpeed * (_platform->radius() / kDesignCogRadius);
+    _ball = add<Ball>(0.13 * _platform->height(), speed, speed);
     _ball->postion(_platform->x, _platform->y);
     _ball->setMaterial({.elasticity = 1, .friction = 0});
     _ball->setCollisionGroup(PhysGlobals::COLLISION_GROUP_BULLET);

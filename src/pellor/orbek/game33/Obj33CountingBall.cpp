@@ -8,7 +8,8 @@ namespace {
 
 constexpr double kSmallestScale = 0.5;
 constexpr double kScalePerUnit = 0.01;
-/// Pixels per second along each axis, on any stage.
+/// Pixels per second along each axis on the design screen. The balls are sized from the stage's height, and
+/// drift across it in the same time on every screen.
 constexpr double kDriftSpeed = 30;
 constexpr double kGlideSeconds = 0.3;
 constexpr double kHaloBlur = 12;
@@ -59,8 +60,9 @@ void Obj33CountingBall::setActive(bool active) {
 
 void Obj33CountingBall::release() {
     // Nothing stops a kinematic body: it would sail out through the wall.
-    if (_active)
-        _body->velocity = {getRandom(kDriftSpeed, -kDriftSpeed), getRandom(kDriftSpeed, -kDriftSpeed)};
+    if (!_active) return;
+    const double drift = kDriftSpeed * G::stageHeight / G::ORIGINAL_HEIGHT;
+    _body->velocity = {getRandom(drift, -drift), getRandom(drift, -drift)};
 }
 
 void Obj33CountingBall::glideTo(Point slot, std::function<void()> onArrival) {
