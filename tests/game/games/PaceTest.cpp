@@ -21,7 +21,22 @@ constexpr Screen kDesign{480, 320, 163};
 constexpr Screen kTablets[] = {{2048, 1536, 264}, {2560, 1600, 320}};
 constexpr int kSeeds = 3;
 
-Pace paceOn(const Screen& screen, std::string_view className, int difficultyID) {
+/// Where a game's pace ends: at the win itself, or, in a game that only the clock ends, at the moment its score
+/// was earned, the score being the time then left in hundredths of a second.
+enum class Goal { Win, ScoredMoment };
+
+struct PacedGame {
+    std::string_view className;
+    int difficultyID;
+    Goal goal = Goal::Win;
+};
+
+double secondsToGoal(const GameResult& result, Goal goal) {
+    return goal == Goal::Win ? result.seconds : result.seconds - result.score / 100.0;
+}
+
+Pace paceOn(const Screen& screen, const PacedGame& game) {
+    const auto [className, difficultyID, goal] = game;
     TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
     Ref<GameDO> difficulty;
     for (const auto& each : GameTrial::allDifficulties(app)) {
@@ -36,39 +51,33 @@ Pace paceOn(const Screen& screen, std::string_view className, int difficultyID) 
         const GameResult result = trial.finish(GameTrial::Player::Bot);
         if (!result.won || !result.firstTouch) throw std::runtime_error(concat("seed ", seed, " was not won"));
         pace.untilFirstTouch += *result.firstTouch / kSeeds;
-        pace.toWin += (result.seconds - *result.firstTouch) / kSeeds;
+        pace.toWin += (secondsToGoal(result, goal) - *result.firstTouch) / kSeeds;
     }
     return pace;
 }
-
-struct PacedGame {
-    std::string_view className;
-    int difficultyID;
-};
 
 /// The games whose lengths, speeds and times were once counted in pixels, which made them play differently on
 /// a larger screen.
 class SamePace : public testing::TestWithParam<PacedGame> {};
 
 TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
-    const auto [className, difficultyID] = GetParam();
-    const Pace design = paceOn(kDesign, className, difficultyID);
+    const Pace design = paceOn(kDesign, GetParam());
     for (const Screen& tablet : kTablets) {
         SCOPED_TRACE(concat(tablet.width, "x", tablet.height));
-        const Pace onTablet = paceOn(tablet, className, difficultyID);
+        const Pace onTablet = paceOn(tablet, GetParam());
         EXPECT_NEAR(onTablet.untilFirstTouch, design.untilFirstTouch, 0.1 * design.untilFirstTouch);
         EXPECT_NEAR(onTablet.toWin, design.toWin, 0.1 * design.toWin);
     }
 }
 
-// One line a game, at the difficulty that shows its pace best.
+// One line a game, at the difficulty that shows its pace best. The spinning cog is left out: when its lamps last
+// light up turns on chance, so its own test times the ball across the cog instead.
 constexpr PacedGame kPacedGames[] = {
-    {"Game34TickOrTrick", 99},
+    {"Game33MathBalls", 99},
+    {"Game34TickOrTrick", 99, Goal::ScoredMoment},
     {"Game41CrackTheCode", 99},
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
-    {"Game31CogOfDoom", 99},
-    {"Game33MathBalls", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {
