@@ -153,7 +153,7 @@ const Obj14Hole* Game14Bot::holeReachedAt(double angle) const {
     double nearest = INFINITY;
     for (const auto& hole : game.target().holes()) {
         const Point place = (hole->stagePosition() - base()).rotated(-angle);
-        const double reach = tickRadius() + (hole->bullet() ? tickRadius() : hole->texture()->width() / 2);
+        const double reach = tickRadius() + (hole->bullet() ? tickRadius() : hole->catchRadius());
         if (std::abs(place.y) >= reach) continue;
         const double distance = place.x - std::sqrt(reach * reach - place.y * place.y);
         if (distance < nearest) std::tie(first, nearest) = std::pair(hole.get(), distance);
