@@ -52,7 +52,7 @@ std::optional<Point> Game12Bot::aim() {
     const auto& ticks = game.catapult().bullets();
     const bool isSettling = std::ranges::any_of(ticks, [&](const auto& tick) {
         const Body& body = *tick->body();
-        return tick->fired && body.velocity.length() > 20 && body.velocity.x > 0 &&
+        return tick->fired && body.velocity.length() > 20 * G::scaleFactor && body.velocity.x > 0 &&
                body.position.x < game.square().right();
     });
     if (isSettling || game.hasWon()) return {};
@@ -70,22 +70,23 @@ std::optional<Point> Game12Bot::aim() {
 }
 
 double Game12Bot::clearance(Point velocity) const {
-    // Inside the square a tick keeps 0.92 of its speed each frame.
+    // Inside the square a tick keeps 0.92 of its speed each frame, from the frame after it is seen there.
     constexpr double kSlideSeconds = 0.92 / (1 - 0.92) * kFrameSeconds;
     const Rectangle square = game.square();
     const Point start = startFor(velocity);
     const Point entry = start + velocity * ((square.left() - tickRadius() - start.x) / velocity.x);
     const Point rest = entry + velocity * kSlideSeconds;
+    const Point latest = rest + velocity * kFrameSeconds;
     double room = std::min(entry.y - square.top(), square.bottom() - entry.y);
-    for (double share = 0; share <= 1; share += 0.125) {
-        room = std::min(room, distanceTo(game.blackHole(), entry + (rest - entry) * share) - tickRadius());
+    for (double share = 0; share <= 1; share += 1.0 / 32) {
+        room = std::min(room, distanceTo(game.blackHole(), entry + (latest - entry) * share) - tickRadius());
     }
     for (const auto& tick : game.catapult().bullets()) {
         if (tick->fired)
             room = std::min(room, distanceToWay(tick->body()->position, entry, rest) - 2 * tickRadius());
     }
     // Of the safe shots, the one that slides farthest leaves most room for the next.
-    return std::min(room, 0.2 * tickRadius()) + 0.001 * rest.x;
+    return std::min(room, 0.3 * tickRadius()) + 0.001 * rest.x / G::scaleFactor;
 }
 
 std::optional<Point> Game13Bot::aim() {
