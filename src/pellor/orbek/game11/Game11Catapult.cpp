@@ -53,8 +53,9 @@ void Game11Catapult::setupGame() {
     createBackground();
     createFloor();
     createFrame(_iceLife, Walls::Solid);
-    createPlayers(
-        {.maxPull = 30, .reloadDelay = 0.2, .bulletLife = 120, .totalBullets = 10, .lifeScale = _sf});
+    // Lives are frames on every screen: the speed already grows with the screen, and longer lives there
+    // would crowd the field and use up the pool.
+    createPlayers({.maxPull = 30, .reloadDelay = 0.2, .bulletLife = 120, .totalBullets = 10});
     putBelow(_platform, _frame);
     createIce();
     createEnemies();
