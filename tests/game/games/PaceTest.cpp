@@ -64,6 +64,9 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
 // One line a game, at the difficulty that shows its pace best.
 constexpr PacedGame kPacedGames[] = {
     {"Game64Fly", 1},
+    {"Game11Catapult", 2},
+    {"Game12SquareThrow", 3},
+    {"Game14PushDown", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {
