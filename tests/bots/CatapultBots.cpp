@@ -1,6 +1,7 @@
 #include "tests/bots/CatapultBots.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vorlax {
 namespace {
@@ -52,7 +53,7 @@ std::optional<Point> Game12Bot::aim() {
     const auto& ticks = game.catapult().bullets();
     const bool isSettling = std::ranges::any_of(ticks, [&](const auto& tick) {
         const Body& body = *tick->body();
-        return tick->fired && body.velocity.length() > 20 && body.velocity.x > 0 &&
+        return tick->fired && body.velocity.length() > 20 * G::scaleFactor && body.velocity.x > 0 &&
                body.position.x < game.square().right();
     });
     if (isSettling || game.hasWon()) return {};
@@ -70,22 +71,23 @@ std::optional<Point> Game12Bot::aim() {
 }
 
 double Game12Bot::clearance(Point velocity) const {
-    // Inside the square a tick keeps 0.92 of its speed each frame.
+    // Inside the square a tick keeps 0.92 of its speed each frame, from the frame after it is seen there.
     constexpr double kSlideSeconds = 0.92 / (1 - 0.92) * kFrameSeconds;
     const Rectangle square = game.square();
     const Point start = startFor(velocity);
     const Point entry = start + velocity * ((square.left() - tickRadius() - start.x) / velocity.x);
     const Point rest = entry + velocity * kSlideSeconds;
+    const Point latest = rest + velocity * kFrameSeconds;
     double room = std::min(entry.y - square.top(), square.bottom() - entry.y);
-    for (double share = 0; share <= 1; share += 0.125) {
-        room = std::min(room, distanceTo(game.blackHole(), entry + (rest - entry) * share) - tickRadius());
+    for (double share = 0; share <= 1; share += 1.0 / 32) {
+        room = std::min(room, distanceTo(game.blackHole(), entry + (latest - entry) * share) - tickRadius());
     }
     for (const auto& tick : game.catapult().bullets()) {
         if (tick->fired)
             room = std::min(room, distanceToWay(tick->body()->position, entry, rest) - 2 * tickRadius());
     }
     // Of the safe shots, the one that slides farthest leaves most room for the next.
-    return std::min(room, 0.2 * tickRadius()) + 0.001 * rest.x;
+    return std::min(room, 0.3 * tickRadius()) + 0.001 * rest.x / G::scaleFactor;
 }
 
 std::optional<Point> Game13Bot::aim() {
@@ -108,8 +110,9 @@ std::optional<Point> Game13Bot::aim() {
 std::optional<Point> Game14Bot::aim() {
     if (++_framesSinceShot < 30) return {};
     std::optional<Point> shot = game.hasWon() ? aimAtAttacker() : aimAtHole();
-    // With no straight way left, trust to a lucky bounce.
-    if (!shot && !game.hasWon() && _framesSinceShot > 60) {
+    // With no straight way left, a shot off the top or the bottom wall, or failing that a lucky bounce.
+    if (!shot && !game.hasWon() && _framesSinceShot > 60 && !isAnyHoleInReach()) shot = bankShot();
+    if (!shot && !game.hasWon() && _framesSinceShot > 60 && !isAnyHoleInReach()) {
         shot = Point::polar(topSpeed(), std::sin(Clock::seconds() * 7) * 0.7);
     }
     if (shot) _framesSinceShot = 0;
@@ -128,37 +131,127 @@ std::optional<Point> Game14Bot::aimAtAttacker() const {
     return {};
 }
 
-std::optional<Point> Game14Bot::aimAtHole() const {
-    // The far holes first, while the way to them is open.
-    std::optional<Point> best;
-    double bestDistance = 0;
-    for (double angle = -0.5; angle <= 0.5; angle += 0.004) {
-        const Obj14Hole* hole = holeReachedAt(angle);
-        if (!hole || hole->stagePosition().x <= bestDistance) continue;
-        if (holeReachedAt(angle - 0.003) != hole || holeReachedAt(angle + 0.003) != hole) continue;
-        best = Point::polar(topSpeed(), angle);
-        bestDistance = hole->stagePosition().x;
+std::vector<std::pair<const Obj14Hole*, double>> Game14Bot::holesInReach(const Obj14Hole* filled) const {
+    constexpr double kStep = 0.004;
+    const auto caughtAt = [&](double angle) {
+        const auto [hole, distance] = firstHoleOnWay(base(), angle, filled);
+        return hole && !hole->bullet() && hole != filled ? hole : nullptr;
+    };
+    // For each hole, the middle of the widest run of angles at which a straight shot drops in, with a little
+    // to spare.
+    std::map<const Obj14Hole*, std::pair<double, double>> widest;
+    const Obj14Hole* running = nullptr;
+    double runStart = 0;
+    for (double angle = -0.5; angle <= 0.5 + kStep; angle += kStep) {
+        const Obj14Hole* hole = angle > 0.5 ? nullptr : caughtAt(angle);
+        if (hole && (caughtAt(angle - 0.75 * kStep) != hole || caughtAt(angle + 0.75 * kStep) != hole))
+            hole = nullptr;
+        if (hole == running) continue;
+        if (running) {
+            auto [best, isNew] = widest.try_emplace(running, runStart, angle - kStep);
+            if (angle - kStep - runStart > best->second.second - best->second.first)
+                best->second = {runStart, angle - kStep};
+        }
+        std::tie(running, runStart) = std::pair(hole, angle);
     }
-    if (!best) return {};
-    for (const auto& guard : game.guards()) {
+    std::vector<std::pair<const Obj14Hole*, double>> inReach;
+    for (const auto& [hole, run] : widest) inReach.emplace_back(hole, (run.first + run.second) / 2);
+    return inReach;
+}
+
+bool Game14Bot::isAnyHoleInReach() const {
+    return !holesInReach().empty();
+}
+
+bool Game14Bot::isGuarded(Point from, Point to) const {
+    return std::ranges::any_of(game.guards(), [&](const auto& guard) {
         const Body& body = guard->body();
         const Point ahead = body.position + body.velocity * ((body.position - base()).length() / topSpeed());
-        if (distanceToWay(ahead, base(), base() + *best) < guard->radius() + 1.5 * tickRadius()) return {};
+        return body.space() && distanceToWay(ahead, from, to) < guard->radius() + 1.5 * tickRadius();
+    });
+}
+
+std::optional<Point> Game14Bot::aimAtHole() const {
+    auto inReach = holesInReach();
+    // The far holes first, and none that would stand in the way of another.
+    std::ranges::sort(inReach, std::greater{},
+                      [](const auto& each) { return each.first->stagePosition().x; });
+    for (const auto& [hole, angle] : inReach) {
+        const Point shot = Point::polar(topSpeed(), angle);
+        if (isGuarded(base(), base() + shot)) continue;
+        const bool isInTheWay = _framesSinceShot < 120 && holesInReach(hole).size() + 1 < inReach.size();
+        if (!isInTheWay) return shot;
+    }
+    return {};
+}
+
+std::optional<Point> Game14Bot::bankShot() const {
+    const Body* wall = nullptr;
+    for (const auto& body : PhysGlobals::SPACE->bodies()) {
+        if (body->cbType == PhysGlobals::CBTYPE_WALL) wall = body.get();
+    }
+    if (!wall) return {};
+    // Where a tick's centre meets the wall above or below the point.
+    const auto wallAt = [&](double x, bool isTop) {
+        double edge = isTop ? -INFINITY : INFINITY;
+        for (const auto& shape : wall->shapes()) {
+            const auto& corners = shape.vertices;
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const Point a = wall->position + corners[i],
+                            b = wall->position + corners[(i + 1) % corners.size()];
+                if ((a.x - x) * (b.x - x) > 0 || a.x == b.x) continue;
+                const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+                if (isTop && y < 0.5 * G::stageHeight) edge = std::max(edge, y);
+                if (!isTop && y > 0.5 * G::stageHeight) edge = std::min(edge, y);
+            }
+        }
+        return isTop ? edge + tickRadius() : edge - tickRadius();
+    };
+
+    std::optional<Point> best;
+    double bestMiss = INFINITY;
+    for (const bool isTop : {true, false}) {
+        for (double spread = 0.2; spread <= 1.2; spread += 0.004) {
+            const Point velocity = Point::polar(topSpeed(), isTop ? -spread : spread);
+            const Point start = startFor(velocity);
+            Point bounce = start;
+            for (int pass = 0; pass < 3; ++pass)
+                bounce = start + velocity * ((wallAt(bounce.x, isTop) - start.y) / velocity.y);
+            if (std::abs(wallAt(bounce.x - tickRadius(), isTop) - wallAt(bounce.x + tickRadius(), isTop)) > 1)
+                continue;
+            if (firstHoleOnWay(start, velocity.angle()).distance < (bounce - start).length()) continue;
+            const Point away = bounced(velocity);
+            const auto [hole, distance] = firstHoleOnWay(bounce, away.angle());
+            if (!hole || hole->bullet()) continue;
+            const double miss = std::abs((hole->stagePosition() - bounce).rotated(-away.angle()).y);
+            if (miss >= bestMiss || isGuarded(start, bounce) || isGuarded(bounce, hole->stagePosition()))
+                continue;
+            std::tie(best, bestMiss) = std::pair(velocity, miss);
+        }
     }
     return best;
 }
 
-const Obj14Hole* Game14Bot::holeReachedAt(double angle) const {
-    const Obj14Hole* first = nullptr;
-    double nearest = INFINITY;
+Point Game14Bot::bounced(Point velocity) {
+    // The wall gives back 0.8 of the speed across it, and its grip sets the tick rolling, which costs a third
+    // of the speed along it unless the grip is too short.
+    constexpr double kElasticity = 0.8, kFriction = 1;
+    const double along = std::abs(velocity.x), across = std::abs(velocity.y);
+    const double slowed = std::max(along - kFriction * (1 + kElasticity) * across, along * 2 / 3);
+    return {std::copysign(slowed, velocity.x), -kElasticity * velocity.y};
+}
+
+Game14Bot::OnWay Game14Bot::firstHoleOnWay(Point from, double angle, const Obj14Hole* filled) const {
+    OnWay first{nullptr, INFINITY};
     for (const auto& hole : game.target().holes()) {
-        const Point place = (hole->stagePosition() - base()).rotated(-angle);
-        const double reach = tickRadius() + (hole->bullet() ? tickRadius() : hole->texture()->width() / 2);
-        if (std::abs(place.y) >= reach) continue;
+        const Point place = (hole->stagePosition() - from).rotated(-angle);
+        const bool isFilled = hole->bullet() || hole.get() == filled;
+        const double reach = tickRadius() + (isFilled ? tickRadius() : hole->catchRadius());
+        if (std::abs(place.y) >= reach || place.x < 0) continue;
         const double distance = place.x - std::sqrt(reach * reach - place.y * place.y);
-        if (distance < nearest) std::tie(first, nearest) = std::pair(hole.get(), distance);
+        if (distance < first.distance) first = {hole.get(), distance};
     }
-    return first && !first->bullet() ? first : nullptr;
+    return first;
 }
 
 }  // namespace vorlax

@@ -78,8 +78,22 @@ private:
     std::optional<Point> aim() override;
     std::optional<Point> aimAtAttacker() const;
     std::optional<Point> aimAtHole() const;
-    /// The empty hole that a straight shot would drop into, or none.
-    const Obj14Hole* holeReachedAt(double angle) const;
+    /// Off the top or the bottom wall into an empty hole, for when none is in a straight line.
+    std::optional<Point> bankShot() const;
+    static Point bounced(Point velocity);
+    /// The empty holes that a straight shot can drop into, each with the angle to shoot at, as they are or
+    /// once that one is filled.
+    std::vector<std::pair<const Obj14Hole*, double>> holesInReach(const Obj14Hole* filled = nullptr) const;
+    bool isAnyHoleInReach() const;
+    /// Whether a guard will be near that way when a tick passes.
+    bool isGuarded(Point from, Point to) const;
+
+    /// The first hole, empty or filled, that a tick going that way comes to, and how far it goes before.
+    struct OnWay {
+        const Obj14Hole* hole;
+        double distance;
+    };
+    OnWay firstHoleOnWay(Point from, double angle, const Obj14Hole* filled = nullptr) const;
 
     int _framesSinceShot = 0;
 };

@@ -78,6 +78,9 @@ constexpr PacedGame kPacedGames[] = {
     {"Game41CrackTheCode", 99},
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
+    {"Game11Catapult", 2},
+    {"Game12SquareThrow", 3},
+    {"Game14PushDown", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {

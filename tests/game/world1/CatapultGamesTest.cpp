@@ -26,6 +26,10 @@ CatapultBullet& dropAt(TestApp& app, const CatapultGame& game, Point at) {
     return tick;
 }
 
+/// The design screen, and a tablet whose stage is 4.8 times as tall while fixed sizes grow 4.27 times.
+const TestOptions kScreens[] = {{.width = 480, .height = 320, .dpi = 163},
+                                {.width = 2048, .height = 1536, .dpi = 264}};
+
 TEST(Catapult, LaunchesAgainstThePullUpToItsLimit) {
     TestApp app;
     GameTrial trial(app, "Game11Catapult", {{"catapult_max_pull", 25}, {"catapult_force", 10}});
@@ -75,6 +79,39 @@ TEST(Game11, ABugTakesATicksLifeAndTheLastHitWinsAtOnce) {
     dropAt(app, game, game.ice().position() - Point{50, 0});
     ASSERT_TRUE(trial.isOver());
     EXPECT_TRUE(trial.result().won);
+}
+
+TEST(Game11, TheBugsBobOverHalfTheStageOnEveryScreen) {
+    for (const auto& screen : kScreens) {
+        TestApp app(screen);
+        GameTrial trial(app, "Game11Catapult", {{"total_enemies", 1}});
+        trial.begin();
+        const Enemy& bug = *trial.game<Game11Catapult>().enemies()[0];
+        double highest = INFINITY, lowest = -INFINITY;
+        for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame, app.frames(1)) {
+            highest = std::min(highest, bug.y);
+            lowest = std::max(lowest, bug.y);
+        }
+        EXPECT_NEAR((lowest - highest) / G::stageHeight, 0.5, 0.03) << screen.width;
+    }
+}
+
+TEST(Game12, TheRimOfTheSquareHoldsNoTickOnEveryScreen) {
+    for (const auto& screen : kScreens) {
+        TestApp app(screen);
+        GameTrial trial(app, "Game12SquareThrow", {{"target_score", 1}, {"bug_delay", 100}});
+        trial.begin();
+        auto& game = trial.game<Game12SquareThrow>();
+        const Rectangle square = game.square();
+        // The rim is 4 pixels wide on the design screen, where the square is 144 wide.
+        for (const auto& [inside, isHeld] : {std::pair{0.02, false}, {0.04, true}}) {
+            const double edge = square.x + inside * square.width;
+            const CatapultBullet& tick = dropAt(app, game, {edge - 0.04 * G::stageHeight, square.centre().y});
+            EXPECT_EQ(game.hasWon(), isHeld) << screen.width << " " << inside;
+            tick.body()->leaveSpace();
+            app.frames(2);
+        }
+    }
 }
 
 TEST(Game12, TheScoreIsTheTimeLeftWhenTheSquareWasLastFilled) {
@@ -135,6 +172,23 @@ TEST(Game14, ATickBetweenTwoHolesFillsOneAndStaysThere) {
     EXPECT_EQ(game.target().getTotal(), 1);
     app.wait(10);
     EXPECT_EQ(game.target().getTotal(), 1);
+}
+
+TEST(Game14, AHoleCatchesATickAsFarAwayOnEveryScreen) {
+    for (const auto& screen : kScreens) {
+        for (const auto& [reach, isCaught] : {std::pair{0.9, true}, {1.1, false}}) {
+            TestApp app(screen);
+            GameTrial trial(app, "Game14PushDown", {{"total_enemies", 0}});
+            trial.begin();
+            const auto& game = trial.game<Game14PushDown>();
+            const Obj14Hole& hole = *game.target().holes()[0];
+            // On the design screen a tick drops in while its edge is within 30 pixels of the hole's middle.
+            const double distance = reach * (30 + 0.04 * 320) / 320 * G::stageHeight;
+            const double outwards = (hole.stagePosition() - game.target().position()).angle();
+            dropAt(app, game, hole.stagePosition() + Point::polar(distance, outwards));
+            EXPECT_EQ(game.target().getTotal(), isCaught ? 1 : 0) << screen.width << " " << reach;
+        }
+    }
 }
 
 TEST(Game14, AttackersComeOnceAllHolesAreFilledAndPayWithTheirLives) {

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kIceFrames = 16;
 constexpr double kIceDamage = 10;
-/// Stage pixels, the same on every screen.
-constexpr double kBobAmplitude = -160;
+/// Of the stage's height, so that the bugs cover the same part of the field on every screen.
+constexpr double kBobAmplitude = -0.5;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void Game11Catapult::enter() {
     const double legSeconds = _enemies.size() == 1 ? 1.5 : 2;
     for (int i = 0; i < std::ssize(_enemies); ++i) {
         _enemies[i]->popup();
-        _enemies[i]->moveUpAndDown(kBobAmplitude, legSeconds, 1 + 0.5 * i);
+        _enemies[i]->moveUpAndDown(kBobAmplitude * _stageHeight, legSeconds, 1 + 0.5 * i);
     }
     _ice->move();
     CatapultGame::enter();
@@ -53,8 +53,9 @@ void Game11Catapult::setupGame() {
     createBackground();
     createFloor();
     createFrame(_iceLife, Walls::Solid);
-    createPlayers(
-        {.maxPull = 30, .reloadDelay = 0.2, .bulletLife = 120, .totalBullets = 10, .lifeScale = _sf});
+    // Lives are frames on every screen: the speed already grows with the screen, and longer lives there
+    // would crowd the field and use up the pool.
+    createPlayers({.maxPull = 30, .reloadDelay = 0.2, .bulletLife = 120, .totalBullets = 10});
     putBelow(_platform, _frame);
     createIce();
     createEnemies();

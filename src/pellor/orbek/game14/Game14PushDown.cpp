@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "G.h"
 #include "res/GameAudio.h"
 
 namespace vorlax {
@@ -9,6 +10,8 @@ namespace {
 
 constexpr double kHoleFriction = 0.95;
 constexpr double kSweepSecondsAtSpeedOne = 20;
+/// How far apart the guards' rounds lie, as a share of the stage's height like the disc's size.
+constexpr double kGuardSpread = 90 / G::ORIGINAL_HEIGHT;
 
 }  // namespace
 
@@ -68,7 +71,8 @@ void Game14PushDown::createGuards() {
         guard->setGraphicRotation(toRadians(90));
         // Each further guard runs farther out and faster, on a shorter beat.
         const double rank = static_cast<double>(i) / _totalGuards;
-        guard->rotateAroundPoint(_target->position(), 1 + 2 * rank, half(_target->width()) + 90 * rank,
+        guard->rotateAroundPoint(_target->position(), 1 + 2 * rank,
+                                 half(_target->width()) + kGuardSpread * rank * _stageHeight,
                                  getRandom(360, 90));
         const double beat = 90 - 45.0 * i / std::max(_totalGuards - 1, 1);
         guard->setRotationLimits(180 - beat, 180 + beat);

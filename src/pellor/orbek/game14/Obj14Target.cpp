@@ -10,11 +10,15 @@ namespace {
 
 constexpr double kPullInSeconds = 0.2;
 
+/// The picture's pixels are the design stage's, and the hole grows with the disc, which follows the height.
+Shape catchingCircle(const Texture& picture) {
+    return Shape::circle(half(picture.width()) * G::stageHeight / G::ORIGINAL_HEIGHT).asSensor();
+}
+
 }  // namespace
 
 Obj14Hole::Obj14Hole(const Ref<Texture>& texture, Point stagePosition)
-    : Image(texture),
-      _body(make<Body>(BodyType::Static, std::vector{Shape::circle(half(texture->width())).asSensor()})) {
+    : Image(texture), _body(make<Body>(BodyType::Static, std::vector{catchingCircle(*texture)})) {
     centrePivot();
     _body->position = stagePosition;
     _body->cbType = PhysGlobals::CBTYPE_STICKY_PLATFORM;

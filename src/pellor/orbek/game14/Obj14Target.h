@@ -17,6 +17,8 @@ public:
     const Ref<CatapultBullet>& bullet() const { return _bullet; }
     void setBullet(CatapultBullet& tick);
     Point stagePosition() const { return _body->position; }
+    /// How near a tick's edge must come to the middle of the hole to drop in.
+    double catchRadius() const { return _body->shapes().front().radius; }
 
 private:
     Ref<Body> _body;

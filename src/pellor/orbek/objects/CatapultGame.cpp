@@ -39,7 +39,7 @@ void CatapultGame::createPlayers(const Station& defaults) {
     _catapult->reloadDelay = tuning("catapult_reload_delay", defaults.reloadDelay, 0, 60);
     _catapult->setPos(base.x, base.y);
     _catapult->createBullets(wholeTuning("total_bullets", defaults.totalBullets, Catapult::kUnlimited, 50),
-                             tuning("bullet_life", defaults.bulletLife, 0, 3600) * defaults.lifeScale);
+                             tuning("bullet_life", defaults.bulletLife, 0, 3600));
 }
 
 void CatapultGame::createFloor() {

@@ -23,7 +23,6 @@ protected:
         double reloadDelay;
         double bulletLife;
         int totalBullets = Catapult::kUnlimited;
-        double lifeScale = 1;
     };
     using TickHandler = std::function<void(CatapultBullet& tick, Body& other)>;
 
