@@ -73,14 +73,14 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
 // One line a game, at the difficulty that shows its pace best. The spinning cog is left out: when its lamps last
 // light up turns on chance, so its own test times the ball across the cog instead.
 constexpr PacedGame kPacedGames[] = {
+    {"Game11Catapult", 2},
+    {"Game12SquareThrow", 3, Goal::ScoredMoment},
+    {"Game14PushDown", 99, Goal::ScoredMoment},
     {"Game33MathBalls", 99},
     {"Game34TickOrTrick", 99, Goal::ScoredMoment},
     {"Game41CrackTheCode", 99},
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
-    {"Game11Catapult", 2},
-    {"Game12SquareThrow", 3},
-    {"Game14PushDown", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {
