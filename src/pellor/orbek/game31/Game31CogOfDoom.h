@@ -17,7 +17,8 @@ public:
     void start() override;
     void stop() override;
     void advanceTime(double seconds) override;
-    /// Asking while a lamp is dark also takes the score away.
+    /// Only once the player has touched the cog. Asking while a lamp is dark, or before that touch, also
+    /// takes the score away.
     bool hasWon() override;
 
     const Obj31Platform& platform() const { return *_platform; }
@@ -40,6 +41,7 @@ private:
     double _ballSpeed = 0;
     double _totalLights = 0;
     bool _isDown = false;
+    bool _isTouched = false;
     double _startRotation = 0;
     double _startAngle = 0;
     Ref<Obj31Platform> _platform;
