@@ -24,6 +24,7 @@ public:
     const Obj31Platform& platform() const { return *_platform; }
     const std::vector<Ref<Obj31Light>>& lights() const { return _lights; }
     Ball& ball() const { return *_ball; }
+    const Enemy& enemy() const { return *_enemy; }
 
 private:
     void setupGame() override;
