@@ -27,6 +27,7 @@ struct Cog : testing::Test {
 };
 
 TEST_F(Cog, TheScoreIsTheTimeLeftWhenAllWereLastLit) {
+    app.tap(game.platform().position() + Point{50, 0});
     hitLamp();
     EXPECT_NEAR(game.score(), 6000, 10);
     app.wait(10);
@@ -37,6 +38,13 @@ TEST_F(Cog, TheScoreIsTheTimeLeftWhenAllWereLastLit) {
     hitLamp();
     EXPECT_TRUE(game.hasWon());
     EXPECT_NEAR(game.score(), 4985, 10);
+}
+
+TEST_F(Cog, IsNotWonWhenTheBallAloneLitEveryLamp) {
+    hitLamp();
+    EXPECT_TRUE(game.lights()[0]->isActive());
+    EXPECT_FALSE(game.hasWon());
+    EXPECT_EQ(game.score(), 0);
 }
 
 TEST_F(Cog, FollowsTheFingerAndSpinsOnAfterwards) {

@@ -50,8 +50,10 @@ void Game31CogOfDoom::advanceTime(double seconds) {
 }
 
 bool Game31CogOfDoom::hasWon() {
-    if (!areAllLit()) _score = 0;
-    return areAllLit();
+    // Left alone, the ball lights every lamp by chance in some games: a cog never touched is never won.
+    const bool won = _isTouched && areAllLit();
+    if (!won) _score = 0;
+    return won;
 }
 
 void Game31CogOfDoom::setupGame() {
@@ -114,7 +116,7 @@ void Game31CogOfDoom::onPlatformTouchedEventHander(TouchEvent& event) {
     const Ref<Body>& cog = _platform->body();
     const double angle = (touch->global - cog->position).angle();
     if (touch->phase == TouchPhase::Began && !_isDown) {
-        _isDown = true;
+        _isDown = _isTouched = true;
         killTweensOf(cog);
         _platform->setAngularVelocity(0);
         _startRotation = cog->rotation;

@@ -17,12 +17,14 @@ public:
     void start() override;
     void stop() override;
     void advanceTime(double seconds) override;
-    /// Asking while a lamp is dark also takes the score away.
+    /// Only once the player has touched the cog. Asking while a lamp is dark, or before that touch, also
+    /// takes the score away.
     bool hasWon() override;
 
     const Obj31Platform& platform() const { return *_platform; }
     const std::vector<Ref<Obj31Light>>& lights() const { return _lights; }
     Ball& ball() const { return *_ball; }
+    const Enemy& enemy() const { return *_enemy; }
 
 private:
     void setupGame() override;
@@ -40,6 +42,7 @@ private:
     double _ballSpeed = 0;
     double _totalLights = 0;
     bool _isDown = false;
+    bool _isTouched = false;
     double _startRotation = 0;
     double _startAngle = 0;
     Ref<Obj31Platform> _platform;

@@ -37,6 +37,7 @@ public:
     void toggleActive();
     bool isActive() const { return _lit->visible; }
     double startRotation() const { return _startRotation; }
+    const Body& body() const { return *_body; }
 
 private:
     double _startRotation;
