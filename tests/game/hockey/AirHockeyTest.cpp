@@ -102,6 +102,37 @@ TEST(AirHockey, ThePaddleAimsTheBallAndSpeedsItUpPastItsLimitOnce) {
     }
 }
 
+/// How far across the ball heads, as a share of its speed, after it comes straight up against the top wall.
+double turnOffTheWall(TestApp& app) {
+    GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
+    trial.begin();
+    const auto& game = trial.game<HockeyGame>();
+    Body& ball = game.ball().body();
+    const double speed = game.ball().speed();
+    dropBall(app, game, {G::stageWidth / 2, app.find<Frame>()->innerRect().top() + 4 * game.ball().radius()});
+    ball.velocity.y = -speed;
+    EXPECT_TRUE(app.until([&] { return ball.velocity.y > 0; }, 2));
+    app.frames(1);
+    return ball.velocity.x / speed;
+}
+
+TEST(AirHockey, TheWallTurnsTheBallAlikeOnEveryScreen) {
+    struct Screen {
+        int width, height;
+        double dpi;
+    };
+    const double onDesign = [] {
+        TestApp app({.width = 480, .height = 320, .dpi = 163});
+        return turnOffTheWall(app);
+    }();
+    for (const Screen& screen : {Screen{800, 480, 240}, {1024, 768, 132}, {1136, 640, 326}, {2048, 1536, 264},
+                                 {2560, 1600, 320}}) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
+        EXPECT_NEAR(turnOffTheWall(app), onDesign, 0.025);
+    }
+}
+
 TEST(Game51, BugsMarchInAndOutOnTheirTimes) {
     TestApp app;
     GameTrial trial(app, "Game51AirHockey", {{"bug_move_time", 2.9}, {"bug_release_delay", 5}});

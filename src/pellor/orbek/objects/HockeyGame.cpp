@@ -1,5 +1,6 @@
 #include "pellor/orbek/objects/HockeyGame.h"
 
+#include "G.h"
 #include "pellor/orbek/objects/BugSpikes.h"
 #include "pellor/orbek/particles/ParticleManager.h"
 #include "res/GameAudio.h"
@@ -138,7 +139,16 @@ void HockeyGame::onWallHit() {
     GameAudio::playSFX(GameAudio::wall_beep, kWallBeepVolume);
     // The push keeps the ball from bouncing straight up and down on a resting paddle.
     Body& ball = _ball->body();
-    ball.applyImpulse({ball.velocity.x < 0 ? -kWallImpulse : kWallImpulse, 0});
+    const double impulse = wallImpulse();
+    ball.applyImpulse({ball.velocity.x < 0 ? -impulse : impulse, 0});
+}
+
+double HockeyGame::wallImpulse() const {
+    // The engine's metre is sf long and the ball's size a share of the stage's height, so the ball's mass there
+    // goes with (stage height / sf) squared. Following that mass, and sf for the ball's speed, the push turns the
+    // ball as on the design screen.
+    const double ballScale = _stageHeight / G::ORIGINAL_HEIGHT / _sf;
+    return kWallImpulse * _sf * ballScale * ballScale;
 }
 
 }  // namespace vorlax

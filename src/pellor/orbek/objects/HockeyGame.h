@@ -58,6 +58,7 @@ private:
     void onSpikeHit();
     void onPaddleHit(Point where);
     void onWallHit();
+    double wallImpulse() const;
 };
 
 }  // namespace vorlax
