@@ -87,23 +87,24 @@ TEST(AirHockey, ThePaddleIsUnderItsFingerInTheSameFrame) {
 }
 
 TEST(AirHockey, ThePaddleAimsTheBallAndSpeedsItUpPastItsLimitOnce) {
-    TestApp app;
+    TestApp app({.width = 480, .height = 320, .dpi = 163});
     GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
     trial.begin();
     const auto& game = trial.game<HockeyGame>();
     const Body& ball = game.ball().body();
     for (int hit = 1; hit <= 10; ++hit) {
-        const double offset = hit % 2 ? 80 : -80;
+        const double offset = hit % 2 ? 40 : -40;
         dropBall(app, game, abovePaddle(game, offset));
         ASSERT_TRUE(app.until([&] { return ball.velocity.y < 0; }, 1));
-        EXPECT_NEAR(ball.velocity.x, offset, 5);
-        EXPECT_NEAR(ball.velocity.length(), 280 * std::pow(1.1, std::min(hit, 8)), 0.01);
+        EXPECT_NEAR(ball.velocity.x, offset, 3);
+        EXPECT_NEAR(ball.velocity.length(), 140 * std::pow(1.1, std::min(hit, 8)), 0.01);
         app.frames(2);
     }
 }
 
-/// How far across the ball heads, as a share of its speed, after it comes straight up against the top wall.
-double turnOffTheWall(TestApp& app) {
+/// How far across the ball heads, as a share of its speed, after it comes straight up against the top wall, and
+/// after it comes straight down on the paddle a quarter of the paddle's width right of its centre.
+std::pair<double, double> turnsOnWallAndPaddle(TestApp& app) {
     GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
     trial.begin();
     const auto& game = trial.game<HockeyGame>();
@@ -113,23 +114,31 @@ double turnOffTheWall(TestApp& app) {
     ball.velocity.y = -speed;
     EXPECT_TRUE(app.until([&] { return ball.velocity.y > 0; }, 2));
     app.frames(1);
-    return ball.velocity.x / speed;
+    const double offWall = ball.velocity.x / speed;
+
+    ball.position = abovePaddle(game, game.paddle().width() / 4);
+    ball.velocity = {0, speed};
+    EXPECT_TRUE(app.until([&] { return ball.velocity.y < 0; }, 2));
+    app.frames(1);
+    return {offWall, ball.velocity.x / game.ball().speed()};
 }
 
-TEST(AirHockey, TheWallTurnsTheBallAlikeOnEveryScreen) {
+TEST(AirHockey, TheWallAndThePaddleTurnTheBallAlikeOnEveryScreen) {
     struct Screen {
         int width, height;
         double dpi;
     };
-    const double onDesign = [] {
+    const auto onDesign = [] {
         TestApp app({.width = 480, .height = 320, .dpi = 163});
-        return turnOffTheWall(app);
+        return turnsOnWallAndPaddle(app);
     }();
     for (const Screen& screen : {Screen{800, 480, 240}, {1024, 768, 132}, {1136, 640, 326}, {2048, 1536, 264},
                                  {2560, 1600, 320}}) {
         SCOPED_TRACE(concat(screen.width, "x", screen.height));
         TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
-        EXPECT_NEAR(turnOffTheWall(app), onDesign, 0.025);
+        const auto [offWall, offPaddle] = turnsOnWallAndPaddle(app);
+        EXPECT_NEAR(offWall, onDesign.first, 0.025);
+        EXPECT_NEAR(offPaddle, onDesign.second, 0.008);
     }
 }
 

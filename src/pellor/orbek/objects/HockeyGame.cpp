@@ -130,8 +130,10 @@ void HockeyGame::onPaddleHit(Point where) {
     GameAudio::playSFX(GameAudio::bat_hit);
     _ball->increaseSpeed();
     _paddle->hit();
-    // The player aims by where on the paddle the ball lands.
-    _ball->body().velocity.x = toInt32(_ball->x - _paddle->posX());
+    // The player aims by where on the paddle the ball lands. The paddle is a share of the stage's width and the
+    // ball's speed goes with sf, so the offset counts in design pixels of the paddle, times sf.
+    const double aim = (_ball->x - _paddle->posX()) * _sf * G::ORIGINAL_WIDTH / _stageWidth;
+    _ball->body().velocity.x = toInt32(aim);
     ParticleManager::inst().emit(where.x, where.y, ParticleManager::TYPE_SPARKS);
 }
 
