@@ -64,6 +64,10 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
 // One line a game, at the difficulty that shows its pace best.
 constexpr PacedGame kPacedGames[] = {
     {"Game64Fly", 1},
+    {"Game51AirHockey", 99},
+    {"Game52AirHockey", 99},
+    {"Game53AirHockey", 99},
+    {"Game54AirHockey", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {
