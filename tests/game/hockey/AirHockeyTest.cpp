@@ -102,8 +102,8 @@ TEST(AirHockey, ThePaddleAimsTheBallAndSpeedsItUpPastItsLimitOnce) {
     }
 }
 
-/// How far across the ball heads, as a share of its speed, after it comes straight up against the top wall, and
-/// after it comes straight down on the paddle a quarter of the paddle's width right of its centre.
+/// How far across the ball heads, as a share of its speed, after it comes straight up against the top wall,
+/// and after it comes straight down on the paddle a quarter of the paddle's width right of its centre.
 std::pair<double, double> turnsOnWallAndPaddle(TestApp& app) {
     GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
     trial.begin();
@@ -123,22 +123,56 @@ std::pair<double, double> turnsOnWallAndPaddle(TestApp& app) {
     return {offWall, ball.velocity.x / game.ball().speed()};
 }
 
+struct Screen {
+    int width, height;
+    double dpi;
+};
+
+// Two of them 4:3, where sf is set by the width and not by the height.
+constexpr Screen kOtherScreens[] = {
+    {800, 480, 240}, {1024, 768, 132}, {1136, 640, 326}, {2048, 1536, 264}, {2560, 1600, 320}};
+
 TEST(AirHockey, TheWallAndThePaddleTurnTheBallAlikeOnEveryScreen) {
-    struct Screen {
-        int width, height;
-        double dpi;
-    };
     const auto onDesign = [] {
         TestApp app({.width = 480, .height = 320, .dpi = 163});
         return turnsOnWallAndPaddle(app);
     }();
-    for (const Screen& screen : {Screen{800, 480, 240}, {1024, 768, 132}, {1136, 640, 326}, {2048, 1536, 264},
-                                 {2560, 1600, 320}}) {
+    for (const Screen& screen : kOtherScreens) {
         SCOPED_TRACE(concat(screen.width, "x", screen.height));
         TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
         const auto [offWall, offPaddle] = turnsOnWallAndPaddle(app);
         EXPECT_NEAR(offWall, onDesign.first, 0.025);
         EXPECT_NEAR(offPaddle, onDesign.second, 0.008);
+    }
+}
+
+/// How long the ball takes to fall straight down through the middle two fifths of the stage, and how far, as
+/// a share of the stage's height, it sinks in a second after it is sent across flat.
+std::pair<double, double> fallsAndSinks(TestApp& app) {
+    GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
+    trial.begin();
+    const auto& game = trial.game<HockeyGame>();
+    Body& ball = game.ball().body();
+    dropBall(app, game, {G::stageWidth / 2, 0.3 * G::stageHeight});
+    const double falling = secondsUntil(app, [&] { return ball.position.y >= 0.7 * G::stageHeight; });
+
+    ball.position = {0.3 * G::stageWidth, 0.4 * G::stageHeight};
+    ball.velocity = {game.ball().speed(), 0};
+    app.frames(60);
+    return {falling, ball.position.y / G::stageHeight - 0.4};
+}
+
+TEST(AirHockey, TheBallFallsAndSinksAlikeOnEveryScreen) {
+    const auto onDesign = [] {
+        TestApp app({.width = 480, .height = 320, .dpi = 163});
+        return fallsAndSinks(app);
+    }();
+    for (const Screen& screen : kOtherScreens) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
+        const auto [falling, sinking] = fallsAndSinks(app);
+        EXPECT_NEAR(falling, onDesign.first, 2 * kFrameSeconds);
+        EXPECT_NEAR(sinking / onDesign.second, 1, 0.02);
     }
 }
 
