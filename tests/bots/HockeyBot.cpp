@@ -6,6 +6,9 @@ namespace vorlax {
 namespace {
 
 constexpr std::size_t kReactionFrames = 9;
+// A ball that is still far up is followed rather than met far ahead of it: otherwise a flat ball drags the
+// paddle to a side wall, and a deflection on the way back down finds the paddle out of reach.
+constexpr double kLookAheadSeconds = 0.45;
 
 // Shares of the stage's width.
 constexpr double kReachPerFrame = 0.04;
@@ -30,7 +33,7 @@ double HockeyBot::landingX() const {
     if (!ball.space() || ball.velocity.y <= 0) return ball.position.x;
 
     const double drop = std::max(game.paddle().bounds().top() - game.ball().radius() - ball.position.y, 0.0);
-    const double lookAhead = std::min(drop / ball.velocity.y, 0.6);
+    const double lookAhead = std::min(drop / ball.velocity.y, kLookAheadSeconds);
     const double x = ball.position.x + ball.velocity.x * lookAhead;
     const double left = kSideWall * G::stageWidth;
     const double right = G::stageWidth - left;

@@ -81,6 +81,10 @@ constexpr PacedGame kPacedGames[] = {
     {"Game41CrackTheCode", 99},
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
+    {"Game51AirHockey", 99},
+    {"Game52AirHockey", 99},
+    {"Game53AirHockey", 99},
+    {"Game54AirHockey", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {

@@ -87,18 +87,92 @@ TEST(AirHockey, ThePaddleIsUnderItsFingerInTheSameFrame) {
 }
 
 TEST(AirHockey, ThePaddleAimsTheBallAndSpeedsItUpPastItsLimitOnce) {
-    TestApp app;
+    TestApp app({.width = 480, .height = 320, .dpi = 163});
     GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
     trial.begin();
     const auto& game = trial.game<HockeyGame>();
     const Body& ball = game.ball().body();
     for (int hit = 1; hit <= 10; ++hit) {
-        const double offset = hit % 2 ? 80 : -80;
+        const double offset = hit % 2 ? 40 : -40;
         dropBall(app, game, abovePaddle(game, offset));
         ASSERT_TRUE(app.until([&] { return ball.velocity.y < 0; }, 1));
-        EXPECT_NEAR(ball.velocity.x, offset, 5);
-        EXPECT_NEAR(ball.velocity.length(), 280 * std::pow(1.1, std::min(hit, 8)), 0.01);
+        EXPECT_NEAR(ball.velocity.x, offset, 3);
+        EXPECT_NEAR(ball.velocity.length(), 140 * std::pow(1.1, std::min(hit, 8)), 0.01);
         app.frames(2);
+    }
+}
+
+/// How far across the ball heads, as a share of its speed, after it comes straight up against the top wall,
+/// and after it comes straight down on the paddle a quarter of the paddle's width right of its centre.
+std::pair<double, double> turnsOnWallAndPaddle(TestApp& app) {
+    GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
+    trial.begin();
+    const auto& game = trial.game<HockeyGame>();
+    Body& ball = game.ball().body();
+    const double speed = game.ball().speed();
+    dropBall(app, game, {G::stageWidth / 2, app.find<Frame>()->innerRect().top() + 4 * game.ball().radius()});
+    ball.velocity.y = -speed;
+    EXPECT_TRUE(app.until([&] { return ball.velocity.y > 0; }, 2));
+    app.frames(1);
+    const double offWall = ball.velocity.x / speed;
+
+    ball.position = abovePaddle(game, game.paddle().width() / 4);
+    ball.velocity = {0, speed};
+    EXPECT_TRUE(app.until([&] { return ball.velocity.y < 0; }, 2));
+    app.frames(1);
+    return {offWall, ball.velocity.x / game.ball().speed()};
+}
+
+struct Screen {
+    int width, height;
+    double dpi;
+};
+
+// Two of them 4:3, where sf is set by the width and not by the height.
+constexpr Screen kOtherScreens[] = {
+    {800, 480, 240}, {1024, 768, 132}, {1136, 640, 326}, {2048, 1536, 264}, {2560, 1600, 320}};
+
+TEST(AirHockey, TheWallAndThePaddleTurnTheBallAlikeOnEveryScreen) {
+    const auto onDesign = [] {
+        TestApp app({.width = 480, .height = 320, .dpi = 163});
+        return turnsOnWallAndPaddle(app);
+    }();
+    for (const Screen& screen : kOtherScreens) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
+        const auto [offWall, offPaddle] = turnsOnWallAndPaddle(app);
+        EXPECT_NEAR(offWall, onDesign.first, 0.025);
+        EXPECT_NEAR(offPaddle, onDesign.second, 0.008);
+    }
+}
+
+/// How long the ball takes to fall straight down through the middle two fifths of the stage, and how far, as
+/// a share of the stage's height, it sinks in a second after it is sent across flat.
+std::pair<double, double> fallsAndSinks(TestApp& app) {
+    GameTrial trial(app, "Game53AirHockey", {{"total_bugs", 0}});
+    trial.begin();
+    const auto& game = trial.game<HockeyGame>();
+    Body& ball = game.ball().body();
+    dropBall(app, game, {G::stageWidth / 2, 0.3 * G::stageHeight});
+    const double falling = secondsUntil(app, [&] { return ball.position.y >= 0.7 * G::stageHeight; });
+
+    ball.position = {0.3 * G::stageWidth, 0.4 * G::stageHeight};
+    ball.velocity = {game.ball().speed(), 0};
+    app.frames(60);
+    return {falling, ball.position.y / G::stageHeight - 0.4};
+}
+
+TEST(AirHockey, TheBallFallsAndSinksAlikeOnEveryScreen) {
+    const auto onDesign = [] {
+        TestApp app({.width = 480, .height = 320, .dpi = 163});
+        return fallsAndSinks(app);
+    }();
+    for (const Screen& screen : kOtherScreens) {
+        SCOPED_TRACE(concat(screen.width, "x", screen.height));
+        TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
+        const auto [falling, sinking] = fallsAndSinks(app);
+        EXPECT_NEAR(falling, onDesign.first, 2 * kFrameSeconds);
+        EXPECT_NEAR(sinking / onDesign.second, 1, 0.02);
     }
 }
 

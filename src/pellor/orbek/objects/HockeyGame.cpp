@@ -1,5 +1,6 @@
 #include "pellor/orbek/objects/HockeyGame.h"
 
+#include "G.h"
 #include "pellor/orbek/objects/BugSpikes.h"
 #include "pellor/orbek/particles/ParticleManager.h"
 #include "res/GameAudio.h"
@@ -31,11 +32,11 @@ constexpr int kScoreSurvived = 1000;
 void HockeyGame::init(const GameSettings& settings) {
     AbstractPhysGame::init(settings);
     removeDrag();
-    _space->gravity = {0, kGravity * _sf};
+    _space->gravity = {0, kGravity * rinkPixel()};
     _lives = _maxLives = wholeTuning("lives", 10, 0, kMostLives);
     _collisionLoss = wholeTuning("collision_loss", 1, 0, kMostLives);
-    _tickStartSpeed = tuning("tick_start_speed", 140, 0, kFastestBall) * _sf;
-    _tickMaxSpeed = tuning("tick_max_speed", 280, 0, kFastestBall) * _sf;
+    _tickStartSpeed = tuning("tick_start_speed", 140, 0, kFastestBall) * rinkPixel();
+    _tickMaxSpeed = tuning("tick_max_speed", 280, 0, kFastestBall) * rinkPixel();
     setupGame();
 }
 
@@ -129,8 +130,10 @@ void HockeyGame::onPaddleHit(Point where) {
     GameAudio::playSFX(GameAudio::bat_hit);
     _ball->increaseSpeed();
     _paddle->hit();
-    // The player aims by where on the paddle the ball lands.
-    _ball->body().velocity.x = toInt32(_ball->x - _paddle->posX());
+    // The player aims by where on the paddle the ball lands. The paddle is a share of the stage's width, so
+    // the offset counts in design pixels of the paddle, and then in those of the ball's speed.
+    const double aim = (_ball->x - _paddle->posX()) * rinkPixel() * G::ORIGINAL_WIDTH / _stageWidth;
+    _ball->body().velocity.x = toInt32(aim);
     ParticleManager::inst().emit(where.x, where.y, ParticleManager::TYPE_SPARKS);
 }
 
@@ -138,7 +141,20 @@ void HockeyGame::onWallHit() {
     GameAudio::playSFX(GameAudio::wall_beep, kWallBeepVolume);
     // The push keeps the ball from bouncing straight up and down on a resting paddle.
     Body& ball = _ball->body();
-    ball.applyImpulse({ball.velocity.x < 0 ? -kWallImpulse : kWallImpulse, 0});
+    const double impulse = wallImpulse();
+    ball.applyImpulse({ball.velocity.x < 0 ? -impulse : impulse, 0});
+}
+
+double HockeyGame::rinkPixel() const {
+    return _stageHeight / G::ORIGINAL_HEIGHT;
+}
+
+double HockeyGame::wallImpulse() const {
+    // The engine's metre is sf long and the ball's size a share of the stage's height, so the ball's mass
+    // there goes with (stage height / sf) squared. Following that mass, and the rink's pixel for the ball's
+    // speed, the push turns the ball as on the design screen.
+    const double ballScale = _stageHeight / G::ORIGINAL_HEIGHT / _sf;
+    return kWallImpulse * rinkPixel() * ballScale * ballScale;
 }
 
 }  // namespace vorlax

@@ -58,6 +58,12 @@ private:
     void onSpikeHit();
     void onPaddleHit(Point where);
     void onWallHit();
+    /// A design pixel for the ball's speeds, its gravity and its pushes. The ball, the bugs, the box and the
+    /// rink's height are shares of the stage's height, so the ball's pace goes with that height too: on a 4:3
+    /// screen sf is smaller, and in sf the ball would take an eighth longer to cross the rink. It is sf
+    /// wherever the height sets sf.
+    double rinkPixel() const;
+    double wallImpulse() const;
 };
 
 }  // namespace vorlax
