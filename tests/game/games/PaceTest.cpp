@@ -70,8 +70,9 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
     }
 }
 
-// One line a game, at the difficulty that shows its pace best. The spinning cog is left out: when its lamps last
-// light up turns on chance, so its own test times the ball across the cog instead.
+// One line a game, at the difficulty that shows its pace best. Two kinds of game time their balls in their own
+// tests instead: the spinning cog, whose lamps last light up by chance, and air hockey, which the player can
+// play at once and only the clock ends.
 constexpr PacedGame kPacedGames[] = {
     {"Game11Catapult", 2},
     {"Game12SquareThrow", 3, Goal::ScoredMoment},
@@ -81,10 +82,6 @@ constexpr PacedGame kPacedGames[] = {
     {"Game41CrackTheCode", 99},
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
-    {"Game51AirHockey", 99},
-    {"Game52AirHockey", 99},
-    {"Game53AirHockey", 99},
-    {"Game54AirHockey", 99},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rescaled, SamePace, testing::ValuesIn(kPacedGames), [](const auto& info) {
