@@ -4,6 +4,7 @@
 
 #include "pellor/orbek/game70/Game70Tickets.h"
 #include "platform/scene/Layer.h"
+#include "tests/bots/ThreadCpuClock.h"
 
 namespace vorlax {
 
@@ -58,7 +59,11 @@ void BotPlayer::onStopped(GameNotice& notice) {
 
 void BotPlayer::onFrame() {
     if (_enabled && !_bot) _bot = makeBot(*_game);
-    if (_bot) _bot->step();
+    if (_bot) {
+        const double start = threadCpuMs();
+        _bot->step();
+        _thinkingMs += threadCpuMs() - start;
+    }
     if (_bot && _bot->hasTouched() && !_firstTouch) _firstTouch = secondsSinceEntered();
 }
 

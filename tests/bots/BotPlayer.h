@@ -26,6 +26,8 @@ public:
     /// The game between its `enter` and its `stop`, or none.
     AbstractGame* runningGame() const { return _game; }
     const std::optional<GameResult>& lastGame() const { return _lastGame; }
+    /// The CPU time that its bots have spent thinking, in milliseconds: a player's, not the game's.
+    double thinkingMs() const { return _thinkingMs; }
 
 private:
     class Watch;
@@ -43,6 +45,7 @@ private:
     std::int64_t _enteredAt = 0;
     std::optional<double> _firstTouch;
     std::optional<GameResult> _lastGame;
+    double _thinkingMs = 0;
 };
 
 }  // namespace vorlax

@@ -2,24 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "tests/bots/ThreadCpuClock.h"
+
 namespace vorlax {
-namespace {
-
-double threadCpuMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-}  // namespace
 
 void FrameTimes::measure(const std::function<void()>& runFrame) {
     const double start = threadCpuMs();
     runFrame();
     _milliseconds.push_back(threadCpuMs() - start);
+}
+
+void FrameTimes::leaveOut(double milliseconds) {
+    if (!_milliseconds.empty()) _milliseconds.back() -= milliseconds;
 }
 
 nlohmann::ordered_json FrameTimes::takeSummary() {

@@ -10,6 +10,8 @@ namespace vorlax {
 class FrameTimes {
 public:
     void measure(const std::function<void()>& runFrame);
+    /// Takes time that the last frame spent on something not the game's own, such as a bot's thinking.
+    void leaveOut(double milliseconds);
     /// The median, the 99th percentile and the maximum, in milliseconds, since the last call.
     nlohmann::ordered_json takeSummary();
 

@@ -40,6 +40,7 @@ public:
     }
     /// Only once the game is over.
     const GameResult& result() const { return _bots.lastGame().value(); }
+    const BotPlayer& bots() const { return _bots; }
 
     /// Off, the game is only stopped when it completes, as when playing with the show.
     bool disposeOnCompletion = true;

@@ -32,7 +32,12 @@ nlohmann::ordered_json timeFrames(TestApp& app, const GameDO& difficulty) {
     app.options.frameMode = GpuContext::FrameMode::Dry;
     // These frames upload the game's textures; they belong to the change of screen.
     app.frames(2);
-    app.aroundFrame = [&](const auto& runFrame) { times.measure(runFrame); };
+    // What the bot spends on thinking is a player's time, not the game's.
+    app.aroundFrame = [&](const auto& runFrame) {
+        const double thinking = trial.bots().thinkingMs();
+        times.measure(runFrame);
+        times.leaveOut(trial.bots().thinkingMs() - thinking);
+    };
     trial.finish(GameTrial::Player::Bot);
     app.aroundFrame = nullptr;
     app.options.frameMode = GpuContext::FrameMode::Skip;
