@@ -16,10 +16,6 @@ double distanceToWay(Point p, Point from, Point to) {
     return distanceTo({0, 0, (to - from).length(), 0}, along);
 }
 
-double tickRadius() {
-    return 0.04 * G::stageHeight;
-}
-
 }  // namespace
 
 std::optional<Point> Game11Bot::aim() {

@@ -19,6 +19,7 @@ protected:
     virtual std::optional<Point> aim() = 0;
 
     Point base() const { return this->game.catapult().basePoint(); }
+    double tickRadius() const { return this->game.catapult().tickRadius(); }
     double topSpeed() const { return this->game.catapult().maxPull() * this->game.catapult().force; }
     /// Where a tick launched at this velocity sets off from.
     Point startFor(Point velocity) const { return base() - velocity / this->game.catapult().force; }
