@@ -79,15 +79,18 @@ private:
     std::optional<Point> aim() override;
     std::optional<Point> aimAtAttacker() const;
     std::optional<Point> aimAtHole() const;
-    /// Off the top or the bottom wall into an empty hole, for when none is in a straight line.
-    std::optional<Point> bankShot() const;
+    /// Off the top or the bottom wall into an empty hole, for when none is in a straight line. Tells whether
+    /// there was one but for a guard in its way.
+    std::optional<Point> bankShot(bool& isGuardedNow) const;
+    /// Anywhere towards the disc, in the hope of a bounce, while no guard is in the way there.
+    std::optional<Point> luckyShot() const;
     static Point bounced(Point velocity);
     /// The empty holes that a straight shot can drop into, each with the angle to shoot at, as they are or
     /// once that one is filled.
     std::vector<std::pair<const Obj14Hole*, double>> holesInReach(const Obj14Hole* filled = nullptr) const;
     bool isAnyHoleInReach() const;
-    /// Whether a guard will be near that way when a tick passes.
-    bool isGuarded(Point from, Point to) const;
+    /// Whether a guard will be near that way when a tick passes at that speed, having flown so long before.
+    bool isGuarded(Point from, Point to, double secondsBefore = 0, std::optional<double> speed = {}) const;
 
     /// The first hole, empty or filled, that a tick going that way comes to, and how far it goes before.
     struct OnWay {
