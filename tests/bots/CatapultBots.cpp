@@ -85,16 +85,35 @@ std::optional<Point> Game12Bot::aim() {
                body.position.x < game.square().right();
     });
     if (isSettling || game.hasWon()) return {};
+    // A shot that left no more ticks in the square than before, and those like it, wait until one does.
+    if (_lastShot) {
+        if (game.held() > _heldBeforeShot) {
+            _failedShots.clear();
+        } else {
+            _failedShots.push_back(*_lastShot);
+        }
+        _lastShot.reset();
+    }
+    const auto hasFailed = [&](Point velocity) {
+        return std::ranges::any_of(_failedShots, [&](Point failed) {
+            return std::abs(toDegrees(velocity.angle() - failed.angle())) < 1.5 &&
+                   std::abs(velocity.length() - failed.length()) < 0.1 * topSpeed();
+        });
+    };
 
     std::optional<Point> best;
     double bestClearance = -1e9;
     for (double degrees = -16; degrees <= 16; degrees += 1) {
         for (double share = 0.3; share <= 1; share += 0.07) {
             const Point velocity = Point::polar(share * topSpeed(), toRadians(degrees));
+            if (hasFailed(velocity)) continue;
             if (const double room = clearance(velocity); room > bestClearance)
                 std::tie(best, bestClearance) = std::pair(velocity, room);
         }
     }
+    if (!best) _failedShots.clear();
+    _lastShot = best;
+    _heldBeforeShot = game.held();
     return best;
 }
 

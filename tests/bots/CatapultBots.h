@@ -59,6 +59,10 @@ private:
     std::optional<Point> aim() override;
     /// How near the shot's way comes to the black hole, the square's edges and the resting ticks.
     double clearance(Point velocity) const;
+
+    std::optional<Point> _lastShot;
+    int _heldBeforeShot = 0;
+    std::vector<Point> _failedShots;
 };
 
 /// Fires when a section with a light to spare will be facing the catapult as the tick arrives.
