@@ -16,8 +16,36 @@ double distanceToWay(Point p, Point from, Point to) {
     return distanceTo({0, 0, (to - from).length(), 0}, along);
 }
 
-double tickRadius() {
-    return 0.04 * G::stageHeight;
+/// Where a guard's body will be in each of the coming frames: its anchor goes round, turning back past the
+/// orbit's limits with the bug's eased reversal, and the body follows some frames behind on its spring.
+std::vector<Point> guardPath(const Enemy& guard, int frames) {
+    constexpr int kLagFrames = 5;
+    constexpr double kReversalFrames = 0.5 * kFramesPerSecond;
+    const auto ease = [](double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); };
+    Enemy::Orbit orbit = *guard.orbit();
+    double velocity = guard.rotationVelocity;
+    // How far the last reversal, from the other way to this one, has come.
+    const double eased = std::clamp((velocity + orbit.speed) / (2 * orbit.speed), 0.0, 1.0);
+    double turned = eased < 0.5 ? std::sqrt(eased / 2) : 1 - std::sqrt((1 - eased) / 2);
+    double turnedFrom = -orbit.speed;
+
+    std::vector<Point> path;
+    double angle = orbit.angle - kLagFrames * velocity;
+    for (int frame = -kLagFrames; frame < frames - kLagFrames; ++frame) {
+        path.push_back(orbit.pivot + Point::polar(orbit.distance, toRadians(angle)));
+        const bool isAhead = frame >= 0;
+        if (isAhead &&
+            ((angle > orbit.maxAngle && orbit.speed > 0) || (angle < orbit.minAngle && orbit.speed < 0))) {
+            orbit.speed = -orbit.speed;
+            std::tie(turned, turnedFrom) = std::pair(0.0, velocity);
+        }
+        angle += velocity;
+        if (isAhead && turned < 1) {
+            turned = std::min(turned + 1 / kReversalFrames, 1.0);
+            velocity = turnedFrom + (orbit.speed - turnedFrom) * ease(turned);
+        }
+    }
+    return path;
 }
 
 }  // namespace
@@ -57,16 +85,35 @@ std::optional<Point> Game12Bot::aim() {
                body.position.x < game.square().right();
     });
     if (isSettling || game.hasWon()) return {};
+    // A shot that left no more ticks in the square than before, and those like it, wait until one does.
+    if (_lastShot) {
+        if (game.held() > _heldBeforeShot) {
+            _failedShots.clear();
+        } else {
+            _failedShots.push_back(*_lastShot);
+        }
+        _lastShot.reset();
+    }
+    const auto hasFailed = [&](Point velocity) {
+        return std::ranges::any_of(_failedShots, [&](Point failed) {
+            return std::abs(toDegrees(velocity.angle() - failed.angle())) < 1.5 &&
+                   std::abs(velocity.length() - failed.length()) < 0.1 * topSpeed();
+        });
+    };
 
     std::optional<Point> best;
     double bestClearance = -1e9;
     for (double degrees = -16; degrees <= 16; degrees += 1) {
         for (double share = 0.3; share <= 1; share += 0.07) {
             const Point velocity = Point::polar(share * topSpeed(), toRadians(degrees));
+            if (hasFailed(velocity)) continue;
             if (const double room = clearance(velocity); room > bestClearance)
                 std::tie(best, bestClearance) = std::pair(velocity, room);
         }
     }
+    if (!best) _failedShots.clear();
+    _lastShot = best;
+    _heldBeforeShot = game.held();
     return best;
 }
 
@@ -110,12 +157,22 @@ std::optional<Point> Game13Bot::aim() {
 std::optional<Point> Game14Bot::aim() {
     if (++_framesSinceShot < 30) return {};
     std::optional<Point> shot = game.hasWon() ? aimAtAttacker() : aimAtHole();
-    // With no straight way left, a shot off the top or the bottom wall, or failing that a lucky bounce.
-    if (!shot && !game.hasWon() && _framesSinceShot > 60 && !isAnyHoleInReach()) shot = bankShot();
+    // With no straight way left, a shot off the top or the bottom wall, or failing that, unless one only
+    // waits for a guard to pass, a lucky bounce.
     if (!shot && !game.hasWon() && _framesSinceShot > 60 && !isAnyHoleInReach()) {
-        shot = Point::polar(topSpeed(), std::sin(Clock::seconds() * 7) * 0.7);
+        bool isBankGuarded = false;
+        shot = bankShot(isBankGuarded);
+        if (!shot && !isBankGuarded) shot = luckyShot();
     }
     if (shot) _framesSinceShot = 0;
+    return shot;
+}
+
+std::optional<Point> Game14Bot::luckyShot() const {
+    const Point shot = Point::polar(topSpeed(), std::sin(Clock::seconds() * 7) * 0.7);
+    const Point start = startFor(shot);
+    if (isGuarded(start, start + shot * ((game.target().position() - start).length() / topSpeed())))
+        return {};
     return shot;
 }
 
@@ -163,11 +220,23 @@ bool Game14Bot::isAnyHoleInReach() const {
     return !holesInReach().empty();
 }
 
-bool Game14Bot::isGuarded(Point from, Point to) const {
+bool Game14Bot::isGuarded(Point from, Point to, double secondsBefore, std::optional<double> speed) const {
+    // A third of a tick's radius to spare beyond touching.
+    constexpr double kSpareTicks = 4.0 / 3;
+    const double pace = speed.value_or(topSpeed());
+    const double length = (to - from).length();
+    // The tick is let go, and sets off, within a frame of the decision.
+    const int frames = toInt32(std::ceil((secondsBefore + length / pace) * kFramesPerSecond));
     return std::ranges::any_of(game.guards(), [&](const auto& guard) {
-        const Body& body = guard->body();
-        const Point ahead = body.position + body.velocity * ((body.position - base()).length() / topSpeed());
-        return body.space() && distanceToWay(ahead, from, to) < guard->radius() + 1.5 * tickRadius();
+        if (!guard->body().space() || !guard->orbit()) return false;
+        const std::vector<Point> path = guardPath(*guard, frames + 1);
+        for (int frame = 0; frame <= frames; ++frame) {
+            const double along = (frame * kFrameSeconds - secondsBefore) * pace;
+            if (along < 0 || along > length) continue;
+            const Point tick = from + (to - from) * (along / length);
+            if ((tick - path[frame]).length() < guard->radius() + kSpareTicks * tickRadius()) return true;
+        }
+        return false;
     });
 }
 
@@ -178,14 +247,15 @@ std::optional<Point> Game14Bot::aimAtHole() const {
                       [](const auto& each) { return each.first->stagePosition().x; });
     for (const auto& [hole, angle] : inReach) {
         const Point shot = Point::polar(topSpeed(), angle);
-        if (isGuarded(base(), base() + shot)) continue;
+        const Point start = startFor(shot);
+        if (isGuarded(start, start + Point::polar((hole->stagePosition() - start).length(), angle))) continue;
         const bool isInTheWay = _framesSinceShot < 120 && holesInReach(hole).size() + 1 < inReach.size();
         if (!isInTheWay) return shot;
     }
     return {};
 }
 
-std::optional<Point> Game14Bot::bankShot() const {
+std::optional<Point> Game14Bot::bankShot(bool& isGuardedNow) const {
     const Body* wall = nullptr;
     for (const auto& body : PhysGlobals::SPACE->bodies()) {
         if (body->cbType == PhysGlobals::CBTYPE_WALL) wall = body.get();
@@ -224,8 +294,13 @@ std::optional<Point> Game14Bot::bankShot() const {
             const auto [hole, distance] = firstHoleOnWay(bounce, away.angle());
             if (!hole || hole->bullet()) continue;
             const double miss = std::abs((hole->stagePosition() - bounce).rotated(-away.angle()).y);
-            if (miss >= bestMiss || isGuarded(start, bounce) || isGuarded(bounce, hole->stagePosition()))
+            if (miss >= bestMiss) continue;
+            if (isGuarded(start, bounce) ||
+                isGuarded(bounce, hole->stagePosition(), (bounce - start).length() / topSpeed(),
+                          away.length())) {
+                isGuardedNow = true;
                 continue;
+            }
             std::tie(best, bestMiss) = std::pair(velocity, miss);
         }
     }

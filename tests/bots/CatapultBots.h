@@ -19,6 +19,7 @@ protected:
     virtual std::optional<Point> aim() = 0;
 
     Point base() const { return this->game.catapult().basePoint(); }
+    double tickRadius() const { return this->game.catapult().tickRadius(); }
     double topSpeed() const { return this->game.catapult().maxPull() * this->game.catapult().force; }
     /// Where a tick launched at this velocity sets off from.
     Point startFor(Point velocity) const { return base() - velocity / this->game.catapult().force; }
@@ -58,6 +59,10 @@ private:
     std::optional<Point> aim() override;
     /// How near the shot's way comes to the black hole, the square's edges and the resting ticks.
     double clearance(Point velocity) const;
+
+    std::optional<Point> _lastShot;
+    int _heldBeforeShot = 0;
+    std::vector<Point> _failedShots;
 };
 
 /// Fires when a section with a light to spare will be facing the catapult as the tick arrives.
@@ -78,15 +83,18 @@ private:
     std::optional<Point> aim() override;
     std::optional<Point> aimAtAttacker() const;
     std::optional<Point> aimAtHole() const;
-    /// Off the top or the bottom wall into an empty hole, for when none is in a straight line.
-    std::optional<Point> bankShot() const;
+    /// Off the top or the bottom wall into an empty hole, for when none is in a straight line. Tells whether
+    /// there was one but for a guard in its way.
+    std::optional<Point> bankShot(bool& isGuardedNow) const;
+    /// Anywhere towards the disc, in the hope of a bounce, while no guard is in the way there.
+    std::optional<Point> luckyShot() const;
     static Point bounced(Point velocity);
     /// The empty holes that a straight shot can drop into, each with the angle to shoot at, as they are or
     /// once that one is filled.
     std::vector<std::pair<const Obj14Hole*, double>> holesInReach(const Obj14Hole* filled = nullptr) const;
     bool isAnyHoleInReach() const;
-    /// Whether a guard will be near that way when a tick passes.
-    bool isGuarded(Point from, Point to) const;
+    /// Whether a guard will be near that way when a tick passes at that speed, having flown so long before.
+    bool isGuarded(Point from, Point to, double secondsBefore = 0, std::optional<double> speed = {}) const;
 
     /// The first hole, empty or filled, that a tick going that way comes to, and how far it goes before.
     struct OnWay {

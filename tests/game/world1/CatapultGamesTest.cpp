@@ -106,11 +106,32 @@ TEST(Game12, TheRimOfTheSquareHoldsNoTickOnEveryScreen) {
         // The rim is 4 pixels wide on the design screen, where the square is 144 wide.
         for (const auto& [inside, isHeld] : {std::pair{0.02, false}, {0.04, true}}) {
             const double edge = square.x + inside * square.width;
-            const CatapultBullet& tick = dropAt(app, game, {edge - 0.04 * G::stageHeight, square.centre().y});
+            const CatapultBullet& tick =
+                dropAt(app, game, {edge - game.catapult().tickRadius(), square.centre().y});
             EXPECT_EQ(game.hasWon(), isHeld) << screen.width << " " << inside;
             tick.body()->leaveSpace();
             app.frames(2);
         }
+    }
+}
+
+TEST(CatapultGames, TheTicksCountInTheUnitOfTheirField) {
+    // On a 4:3 tablet game 12's square follows the width, as the scale factor does, and game 14's disc the
+    // height.
+    for (const auto& screen : kScreens) {
+        TestApp app(screen);
+        {
+            GameTrial trial(app, "Game12SquareThrow", {{"bug_delay", 100}});
+            const auto& game = trial.game<Game12SquareThrow>();
+            const double tickRadius = game.catapult().bullets().front()->radius();
+            EXPECT_NEAR(tickRadius / game.square().width, 12.8 / 144, 1e-3) << screen.width;
+        }
+        GameTrial trial(app, "Game14PushDown", {{"catapult_max_pull", 50}});
+        const auto& game = trial.game<Game14PushDown>();
+        const Catapult& catapult = game.catapult();
+        EXPECT_NEAR(catapult.bullets().front()->radius() / G::stageHeight, 0.04, 1e-4) << screen.width;
+        EXPECT_NEAR(catapult.maxPull() * catapult.force / G::stageHeight, 50 * 20 / 320.0, 1e-3)
+            << screen.width;
     }
 }
 

@@ -80,7 +80,8 @@ TEST(Frame, NoShotGetsThroughTheWall) {
         TestApp app({.width = width, .height = height});
         GameTrial trial(app, "Game11Catapult", {{"catapult_max_pull", 50}, {"total_bullets", 1}});
         const Catapult& catapult = trial.game<Game11Catapult>().catapult();
-        const auto tick = make<CatapultBullet>(catapult.bullets()[0]->display()->texture(), 0, 0);
+        const auto tick =
+            make<CatapultBullet>(catapult.bullets()[0]->display()->texture(), 0, 0, catapult.tickRadius());
         catapult.bullets()[0]->body()->leaveSpace();
         const Rectangle inside =
             Rectangle{0, 0, G::stageWidth, G::stageHeight}.inflated(-tick->radius(), -tick->radius());

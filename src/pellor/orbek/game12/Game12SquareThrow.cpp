@@ -39,7 +39,9 @@ void Game12SquareThrow::start() {
 
 void Game12SquareThrow::setupGame() {
     createFrame(_targetScore, Walls::Solid);
-    createPlayers({.maxPull = 30, .reloadDelay = 1, .bulletLife = 360});
+    // The square, its black hole, the bug and the ticks' slide all count in the scale factor (on a 4:3 screen
+    // the square's share of the width is just that), so the ticks' size does too, and as many fit in it.
+    createPlayers({.maxPull = 30, .reloadDelay = 1, .bulletLife = 360, .designPixel = _sf});
     createTarget();
     createDeadZone();
     createFloor();

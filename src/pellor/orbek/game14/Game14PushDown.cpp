@@ -10,8 +10,8 @@ namespace {
 
 constexpr double kHoleFriction = 0.95;
 constexpr double kSweepSecondsAtSpeedOne = 20;
-/// How far apart the guards' rounds lie, as a share of the stage's height like the disc's size.
-constexpr double kGuardSpread = 90 / G::ORIGINAL_HEIGHT;
+/// How far apart the guards' rounds lie, in design pixels.
+constexpr double kGuardSpread = 90;
 
 }  // namespace
 
@@ -51,7 +51,8 @@ void Game14PushDown::purge() {
 
 void Game14PushDown::setupGame() {
     createFrame(_targetScore, Walls::Solid);
-    createPlayers({.maxPull = 50, .reloadDelay = 0.1, .bulletLife = 180});
+    // The disc, its holes and the guards' rounds follow the stage's height; so do the ticks and their speed.
+    createPlayers({.maxPull = 50, .reloadDelay = 0.1, .bulletLife = 180, .designPixel = heightPixel()});
     _target =
         make<Obj14Target>(sheetTexture("game14", "bg_disc_new.png"), sheetTexture("game14", "hole_01.png"),
                           _targetScore, [this] { updateScore(); });
@@ -72,7 +73,7 @@ void Game14PushDown::createGuards() {
         // Each further guard runs farther out and faster, on a shorter beat.
         const double rank = static_cast<double>(i) / _totalGuards;
         guard->rotateAroundPoint(_target->position(), 1 + 2 * rank,
-                                 half(_target->width()) + kGuardSpread * rank * _stageHeight,
+                                 half(_target->width()) + kGuardSpread * rank * heightPixel(),
                                  getRandom(360, 90));
         const double beat = 90 - 45.0 * i / std::max(_totalGuards - 1, 1);
         guard->setRotationLimits(180 - beat, 180 + beat);

@@ -12,6 +12,9 @@ constexpr int kUnlimitedPoolStart = 20;
 /// A shorter pull, or one that is not to the left, launches nothing.
 constexpr double kShortestPull = 5;
 constexpr double kBandSeconds = 0.2;
+/// A tick's radius, and its picture's height while it is loaded, as shares of the stage's height.
+constexpr double kTickRadius = 0.04;
+constexpr double kLoadedTickSize = 0.1;
 
 }  // namespace
 
@@ -34,7 +37,15 @@ void Catapult::setPos(double baseX, double baseY, double baseRotation) {
 }
 
 void Catapult::setMaxPull(double pull) {
-    _maxPull = pull * G::scaleFactor;
+    _maxPull = pull * _designPixel.value_or(G::scaleFactor);
+}
+
+double Catapult::tickRadius() const {
+    return ofStageHeight(kTickRadius);
+}
+
+double Catapult::ofStageHeight(double share) const {
+    return _designPixel ? share * G::ORIGINAL_HEIGHT * *_designPixel : share * G::stageHeight;
 }
 
 void Catapult::createBullets(int total, double life) {
@@ -86,8 +97,8 @@ void Catapult::buildBase(const Textures& textures) {
 }
 
 Ref<CatapultBullet> Catapult::addBullet() {
-    auto bullet = _bulletClass ? _bulletClass(_tickTexture, _id, _bulletLife)
-                               : make<CatapultBullet>(_tickTexture, _id, _bulletLife);
+    auto bullet = _bulletClass ? _bulletClass(_tickTexture, _id, _bulletLife, tickRadius())
+                               : make<CatapultBullet>(_tickTexture, _id, _bulletLife, tickRadius());
     bullet->endWith(*this);
     addChild(bullet->display());
     return _bullets.emplace_back(bullet);
@@ -104,7 +115,7 @@ void Catapult::loadCatapult() {
         return;
     }
     _current->display()->rotation = _current->body()->rotation = 0;
-    _current->display()->setScale(0.1 * G::stageHeight / _tickTexture->height());
+    _current->display()->setScale(ofStageHeight(kLoadedTickSize) / _tickTexture->height());
     _current->once(CatapultBullet::BULLET_DEAD, this, [this] {
         if (reloadType == RELOAD_AUTO) loadCatapult();
     });

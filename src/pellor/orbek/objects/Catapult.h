@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "pellor/orbek/objects/CatapultBullet.h"
@@ -20,7 +21,8 @@ public:
     struct Textures {
         Ref<Texture> column, band, detail, tick;
     };
-    using BulletClass = std::function<Ref<CatapultBullet>(Ref<Texture>, int group, double life)>;
+    using BulletClass =
+        std::function<Ref<CatapultBullet>(Ref<Texture>, int group, double life, double radius)>;
 
     Catapult(int id, Textures textures, double force = 20, BulletClass bulletClass = {});
 
@@ -29,6 +31,10 @@ public:
     void setY(double) const { trace("YOU CANNOT SET THE Y FOR THE CATAPULT USE catapult.setPos()"); }
     /// In design pixels.
     void setMaxPull(double pull);
+    /// The stage pixels in a design pixel of both the pull and the ticks, for a game that counts its whole
+    /// field in one unit. Without it the pull counts in the scale factor and a tick is a share of the stage's
+    /// height. Set it before the pull and the pool.
+    void setDesignPixel(double stagePixels) { _designPixel = stagePixels; }
 
     /// `total` ticks can be in play at once, each for `life` frames.
     void createBullets(int total = 1, double life = CatapultBullet::DEFAULT_LIFE);
@@ -48,6 +54,7 @@ public:
     const Ref<CatapultBullet>& loadedBullet() const { return _current; }
     Point basePoint() const { return _base->position(); }
     double maxPull() const { return _maxPull; }
+    double tickRadius() const;
 
     /// Pixels per second for each pixel of pull.
     double force;
@@ -59,6 +66,8 @@ private:
     using Sprite::x;
     using Sprite::y;
 
+    /// That share of the stage's height, or of the design stage's in design pixels.
+    double ofStageHeight(double share) const;
     void buildBase(const Textures& textures);
     Ref<CatapultBullet> addBullet();
     void loadCatapult();
@@ -80,6 +89,7 @@ private:
     std::vector<Ref<CatapultBullet>> _bullets;
     Ref<CatapultBullet> _current;
     double _maxPull = 30;
+    std::optional<double> _designPixel;
     double _bulletLife = CatapultBullet::DEFAULT_LIFE;
     int _totalBullets = 0;
     bool _bounded = true;

@@ -1,6 +1,5 @@
 #include "pellor/orbek/objects/CatapultBullet.h"
 
-#include "G.h"
 #include "pellor/orbek/core/GameUtils.h"
 #include "pellor/orbek/objects/TickGold.h"
 #include "pellor/orbek/particles/ParticleManager.h"
@@ -14,11 +13,10 @@ constexpr double kShrinkSeconds = 0.2;
 
 }  // namespace
 
-CatapultBullet::CatapultBullet(Ref<Texture> texture, int group, double life)
+CatapultBullet::CatapultBullet(Ref<Texture> texture, int group, double life, double radius)
     : _display(make<TickGold>(std::move(texture))),
       _startLife(life != 0 ? life : DEFAULT_LIFE),
       _group(group) {
-    const double radius = 0.04 * G::stageHeight;
     _display->centrePivot();
     _display->scaleToWidth(radius);
     _display->visible = _display->touchable = false;

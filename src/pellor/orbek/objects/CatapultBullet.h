@@ -12,7 +12,7 @@ public:
     static constexpr double DEFAULT_LIFE = 180;
 
     /// `life` counts frames of flight; 0 means the default.
-    CatapultBullet(Ref<Texture> texture, int group, double life);
+    CatapultBullet(Ref<Texture> texture, int group, double life, double radius);
 
     /// Puts it into play, at rest and ready to be dragged.
     void activate();

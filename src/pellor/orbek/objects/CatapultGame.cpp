@@ -22,7 +22,8 @@ void CatapultGame::purge() {
 
 void CatapultGame::createPlayers(const Station& defaults) {
     const double maxPull = tuning("catapult_max_pull", defaults.maxPull, 10, 100);
-    const Point base(_frame->innerRect().x + (maxPull + 5) * _sf, half(_stageHeight));
+    const Point base(_frame->innerRect().x + (maxPull + 5) * defaults.designPixel.value_or(_sf),
+                     half(_stageHeight));
 
     _platform = add<Image>(sheetTexture("world1", "catapult_bg.png"));
     _platform->pivotX = _platform->width();
@@ -34,6 +35,7 @@ void CatapultGame::createPlayers(const Station& defaults) {
                                                     .band = sheetTexture("world1", "catapult_band.png"),
                                                     .detail = sheetTexture("world1", "catapult_detail.png"),
                                                     .tick = TickGold::goldTexture()});
+    if (defaults.designPixel) _catapult->setDesignPixel(*defaults.designPixel);
     _catapult->setMaxPull(maxPull);
     _catapult->force = tuning("catapult_force", 20, 1, 60);
     _catapult->reloadDelay = tuning("catapult_reload_delay", defaults.reloadDelay, 0, 60);

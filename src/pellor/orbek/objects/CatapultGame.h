@@ -1,5 +1,6 @@
 #pragma once
 
+#include "G.h"
 #include "pellor/orbek/core/AbstractPhysGame.h"
 #include "pellor/orbek/objects/Catapult.h"
 
@@ -23,11 +24,16 @@ protected:
         double reloadDelay;
         double bulletLife;
         int totalBullets = Catapult::kUnlimited;
+        /// The stage pixels in a design pixel of the pull, the platform's place and the ticks, for a game
+        /// whose field counts in one unit (`Catapult::setDesignPixel`).
+        std::optional<double> designPixel;
     };
     using TickHandler = std::function<void(CatapultBullet& tick, Body& other)>;
 
     /// Adds the platform and then the catapult, with its first tick loaded. The frame has to exist.
     void createPlayers(const Station& defaults);
+    /// A design pixel of a field that is sized from the stage's height.
+    double heightPixel() const { return _stageHeight / G::ORIGINAL_HEIGHT; }
     /// Puts the strip of tiles at the very back.
     void createFloor();
     /// Moves a child of the root sprite to just below another.

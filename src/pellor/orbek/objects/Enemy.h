@@ -41,6 +41,17 @@ public:
     double rotationVelocity = 0;
     int lives = 0;
 
+    /// The round the anchor goes, in degrees.
+    struct Orbit {
+        Point pivot;
+        double speed;
+        double distance;
+        double angle;
+        double minAngle = -360;
+        double maxAngle = 360;
+    };
+    const std::optional<Orbit>& orbit() const { return _orbit; }
+
 protected:
     /// Unlocks the body and has it follow the anchor.
     void release();
@@ -51,15 +62,6 @@ protected:
     Ref<PivotJoint> _joint;
 
 private:
-    struct Orbit {
-        Point pivot;
-        double speed;
-        double distance;
-        double angle;
-        double minAngle = -360;
-        double maxAngle = 360;
-    };
-
     void followOrbit();
     void reverse();
 
