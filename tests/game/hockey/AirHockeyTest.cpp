@@ -132,18 +132,25 @@ struct Screen {
 constexpr Screen kOtherScreens[] = {
     {800, 480, 240}, {1024, 768, 132}, {1136, 640, 326}, {2048, 1536, 264}, {2560, 1600, 320}};
 
-TEST(AirHockey, TheWallAndThePaddleTurnTheBallAlikeOnEveryScreen) {
-    const auto onDesign = [] {
+/// Measures on the design screen, then on each of the others, and compares each with the first.
+template <class Measure, class Compare>
+void compareWithDesign(Measure measure, Compare compare) {
+    const auto onDesign = [&] {
         TestApp app({.width = 480, .height = 320, .dpi = 163});
-        return turnsOnWallAndPaddle(app);
+        return measure(app);
     }();
     for (const Screen& screen : kOtherScreens) {
         SCOPED_TRACE(concat(screen.width, "x", screen.height));
         TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
-        const auto [offWall, offPaddle] = turnsOnWallAndPaddle(app);
-        EXPECT_NEAR(offWall, onDesign.first, 0.025);
-        EXPECT_NEAR(offPaddle, onDesign.second, 0.008);
+        compare(measure(app), onDesign);
     }
+}
+
+TEST(AirHockey, TheWallAndThePaddleTurnTheBallAlikeOnEveryScreen) {
+    compareWithDesign(turnsOnWallAndPaddle, [](const auto& here, const auto& onDesign) {
+        EXPECT_NEAR(here.first, onDesign.first, 0.025);
+        EXPECT_NEAR(here.second, onDesign.second, 0.008);
+    });
 }
 
 /// How long the ball takes to fall straight down through the middle two fifths of the stage, and how far, as
@@ -163,17 +170,10 @@ std::pair<double, double> fallsAndSinks(TestApp& app) {
 }
 
 TEST(AirHockey, TheBallFallsAndSinksAlikeOnEveryScreen) {
-    const auto onDesign = [] {
-        TestApp app({.width = 480, .height = 320, .dpi = 163});
-        return fallsAndSinks(app);
-    }();
-    for (const Screen& screen : kOtherScreens) {
-        SCOPED_TRACE(concat(screen.width, "x", screen.height));
-        TestApp app({.width = screen.width, .height = screen.height, .dpi = screen.dpi});
-        const auto [falling, sinking] = fallsAndSinks(app);
-        EXPECT_NEAR(falling, onDesign.first, 2 * kFrameSeconds);
-        EXPECT_NEAR(sinking / onDesign.second, 1, 0.02);
-    }
+    compareWithDesign(fallsAndSinks, [](const auto& here, const auto& onDesign) {
+        EXPECT_NEAR(here.first, onDesign.first, 2 * kFrameSeconds);
+        EXPECT_NEAR(here.second / onDesign.second, 1, 0.02);
+    });
 }
 
 TEST(Game51, BugsMarchInAndOutOnTheirTimes) {
