@@ -21,8 +21,8 @@ constexpr Screen kDesign{480, 320, 163};
 constexpr Screen kTablets[] = {{2048, 1536, 264}, {2560, 1600, 320}};
 constexpr int kSeeds = 3;
 
-/// Where a game's pace ends: at the win itself, or, in a game that only the clock ends, at the moment its score
-/// was earned, the score being the time then left in hundredths of a second.
+/// Where a game's pace ends: at the win itself, or, in a game that only the clock ends, at the moment its
+/// score was earned, the score being the time then left in hundredths of a second.
 enum class Goal { Win, ScoredMoment };
 
 struct PacedGame {
@@ -49,7 +49,8 @@ Pace paceOn(const Screen& screen, const PacedGame& game) {
         GameTrial trial(app, *difficulty);
         trial.begin();
         const GameResult result = trial.finish(GameTrial::Player::Bot);
-        if (!result.won || !result.firstTouch) throw std::runtime_error(concat("seed ", seed, " was not won"));
+        if (!result.won || !result.firstTouch)
+            throw std::runtime_error(concat("seed ", seed, " was not won"));
         pace.untilFirstTouch += *result.firstTouch / kSeeds;
         pace.toWin += (secondsToGoal(result, goal) - *result.firstTouch) / kSeeds;
     }
@@ -70,9 +71,9 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
     }
 }
 
-// One line a game, at the difficulty that shows its pace best. Two kinds of game time their balls in their own
-// tests instead: the spinning cog, whose lamps last light up by chance, and air hockey, which the player can
-// play at once and only the clock ends.
+// One line a game, at the difficulty that shows its pace best. Two kinds of game time their balls in their
+// own tests instead: the spinning cog, whose lamps last light up by chance, and air hockey, which the player
+// can play at once and only the clock ends.
 constexpr PacedGame kPacedGames[] = {
     {"Game11Catapult", 2},
     {"Game12SquareThrow", 3, Goal::ScoredMoment},
