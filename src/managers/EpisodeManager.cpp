@@ -44,8 +44,7 @@ void mendSchedule(pugi::xml_node list) {
 std::vector<EpisodeDO> loadSchedule(pugi::xml_node file) {
     const int version = intAttribute(file, "version");
     const Json& stored = storedEntry(Store::data(), kVersionKey);
-    if (!stored.is_null() && !storedAs<int>(stored)) Store::reportDamaged(kVersionKey);
-    if (storedAs<int>(stored) != version) {
+    if (readOrReported(storedAs<int>(stored), stored, kVersionKey) != version) {
         Store::data()[kVersionKey] = version;
         return replaceRecords<EpisodeDO>(kEpisodesKey, file.child("episodes"));
     }

@@ -2,7 +2,7 @@
 
 #include "G.h"
 #include "dataObjects/StoredForm.h"
-#include "managers/Store.h"
+#include "managers/StoredRecords.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tween.h"
 #include "utils/Xml.h"
@@ -32,8 +32,8 @@ void RemoteSwitch::fallBack() {
     trace("[ RemoteSwitch ] No usable ", _name, ".xml; the stored value stands");
     const Json& stored = Store::kept(_storeKey);
     const std::optional<int> value =
-        stored.is_boolean() ? std::optional(int{stored.get<bool>()}) : storedAs<int>(stored);
-    if (!value && !stored.is_null()) Store::reportDamaged(_storeKey);
+        readOrReported(stored.is_boolean() ? std::optional(int{stored.get<bool>()}) : storedAs<int>(stored),
+                       stored, _storeKey);
     settle(value.value_or(0) != 0);
 }
 

@@ -39,22 +39,26 @@ std::optional<std::vector<Record>> recordsOf(const Json& map) {
     return records;
 }
 
+/// Gives what was read of the value stored under the key, and reports the value as damaged when there was one
+/// but nothing could be read of it.
+template <class T>
+std::optional<T> readOrReported(std::optional<T> read, const Json& stored, const std::string& key) {
+    if (!read && !stored.is_null()) Store::reportDamaged(key);
+    return read;
+}
+
 /// What a start-up finds under the key, as `storedAs`; a value of another shape is reported as damaged.
 template <class T>
 std::optional<T> keptAs(const std::string& key) {
     const Json& kept = Store::kept(key);
-    std::optional<T> value = storedAs<T>(kept);
-    if (!value && !kept.is_null()) Store::reportDamaged(key);
-    return value;
+    return readOrReported(storedAs<T>(kept), kept, key);
 }
 
 /// The same for a map of records, as `recordsOf`.
 template <class Record>
 std::optional<std::vector<Record>> keptRecords(const std::string& key) {
     const Json& kept = Store::kept(key);
-    std::optional<std::vector<Record>> records = recordsOf<Record>(kept);
-    if (!records && !kept.is_null()) Store::reportDamaged(key);
-    return records;
+    return readOrReported(recordsOf<Record>(kept), kept, key);
 }
 
 /// Stores and flushes the children of a list element, and gives them in id order.
