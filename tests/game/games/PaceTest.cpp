@@ -71,16 +71,21 @@ TEST_P(SamePace, OnTheDesignScreenAndOnTablets) {
     }
 }
 
-// One line a game, at the difficulty that shows its pace best. Two kinds of game time their balls in their
-// own tests instead: the spinning cog, whose lamps last light up by chance, and air hockey, which the player
-// can play at once and only the clock ends.
+// One line a game, at the difficulty that shows its pace best. For two kinds of game only the wait for the
+// first touch tells here, as the clock ends their wins: the spinning cog, whose lamps last light up by
+// chance, and air hockey. Their own tests time their balls.
 constexpr PacedGame kPacedGames[] = {
     {"Game11Catapult", 2},
     {"Game12SquareThrow", 3, Goal::ScoredMoment},
     {"Game14PushDown", 99, Goal::ScoredMoment},
+    {"Game31CogOfDoom", 99},
     {"Game33MathBalls", 99},
     {"Game34TickOrTrick", 99, Goal::ScoredMoment},
     {"Game41CrackTheCode", 99},
+    {"Game51AirHockey", 99},
+    {"Game52AirHockey", 99},
+    {"Game53AirHockey", 99},
+    {"Game54AirHockey", 99},
     {"Game61CoinPush", 99},
     {"Game64Fly", 1},
 };
