@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pellor/orbek/game70/Game70Tickets.h"
+#include "pellor/orbek/core/AbstractGame.h"
 #include "platform/scene/Layer.h"
 #include "tests/bots/ThreadCpuClock.h"
 
@@ -50,8 +50,7 @@ void BotPlayer::onStopped(GameNotice& notice) {
     AbstractGame& game = notice.game;
     if (&game != _game) return;
     const double seconds = secondsSinceEntered();
-    const auto* finalLevel = dynamic_cast<const Game70Tickets*>(&game);
-    const bool won = finalLevel ? finalLevel->isTicketWon() : game.hasWon();
+    const bool won = game.hasPlayerWon();
     const int score = game.score() >= 0 ? game.score() : toInt32((game.duration() - seconds) * 100);
     _lastGame = {won, won && score <= 0 ? 10 : std::max(score, 0), seconds, _firstTouch};
     forgetGame();

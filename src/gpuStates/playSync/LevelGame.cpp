@@ -41,7 +41,7 @@ void LevelGame::end() {
     _game->stop();
     _gameDO->syncPlayed = _game->hasWon() ? GameDO::kWon : GameDO::kLost;
     // The show shows no score.
-    GameManager::notePlayed({_game->hasWon(), std::nullopt});
+    GameManager::notePlayed({_game->hasPlayerWon(), std::nullopt});
 }
 
 void LevelGame::onDispose() {

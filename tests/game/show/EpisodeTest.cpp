@@ -1,6 +1,7 @@
 // Whole episodes, from the menu to the end page and back.
 
 #include "managers/EpisodeManager.h"
+#include "managers/GameManager.h"
 #include "managers/SyncGameManager.h"
 #include "pellor/orbek/game70/Obj70Tick.h"
 #include "tests/game/show/ShowApp.h"
@@ -19,6 +20,8 @@ std::pair<int, int> banked() {
 void expectTicketHome(ShowApp& app, int wins) {
     ASSERT_TRUE(app.untilPage("End", kLongestFinal));
     EXPECT_EQ(banked(), std::pair(wins, wins));
+    ASSERT_TRUE(GameManager::lastPlayed());
+    EXPECT_TRUE(GameManager::lastPlayed()->won);
     EXPECT_TRUE(app.untilText("found your return ticket", 1));
     EXPECT_TRUE(app.untilText(concat("Zudoruzes collected : ", wins), 12));
     app.wait(kSlideSeconds);
@@ -97,6 +100,8 @@ TEST(Episodes, AWrongTicketAndATimeOutBankNothing) {
         EXPECT_TRUE(app.untilText("You're stuck in the Levels of Vorlax!", 12));
         app.wait(kSlideSeconds);
         EXPECT_EQ(banked(), std::pair(0, 0));
+        ASSERT_TRUE(GameManager::lastPlayed());
+        EXPECT_FALSE(GameManager::lastPlayed()->won);
         app.expectCleanWayHome();
     }
 }

@@ -34,6 +34,8 @@ public:
     void advanceTime(double) override {}
 
     bool hasWon() override { return false; }
+    /// The result recorded for the game last played: `hasWon`, unless the game settles its end itself.
+    virtual bool hasPlayerWon() { return hasWon(); }
     bool loaded() const override { return _isLoaded; }
     int duration() const override { return toInt32(_duration); }
     bool isRunning() const { return _isRunning; }

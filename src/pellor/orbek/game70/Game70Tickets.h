@@ -8,7 +8,8 @@ namespace vorlax {
 
 /// The final level: follow the winning ticket through the shuffle to keep the episode's Zudoruzes.
 ///
-/// It needs an episode under way. It banks or forfeits that episode itself, so `hasWon` stays false.
+/// It needs an episode under way. It banks or forfeits that episode itself, so `hasWon` stays false;
+/// `hasPlayerWon` tells the ticket.
 class Game70Tickets : public AbstractGame {
 public:
     Game70Tickets(Ref<WorldDO> world, int duration) : AbstractGame("game70", std::move(world), 1, duration) {}
@@ -17,7 +18,7 @@ public:
     void start() override;
 
     const std::vector<Ref<Obj70Tick>>& tickets() const { return _tickets; }
-    bool isTicketWon() const { return _isTicketWon; }
+    bool hasPlayerWon() override { return _isTicketWon; }
 
 private:
     void setupGame() override;
