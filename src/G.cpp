@@ -37,7 +37,8 @@ void G::setStageMetrics(double width, double height, double dpi) {
     stageWidth = width;
     stageHeight = height;
     const double density = dpi / ORIGINAL_DPI;
-    scaleFactor = density == 1 ? 1 : std::min(width / ORIGINAL_WIDTH, height / ORIGINAL_HEIGHT);
+    stageScale = std::min(width / ORIGINAL_WIDTH, height / ORIGINAL_HEIGHT);
+    scaleFactor = density == 1 ? 1 : stageScale;
     scaleFactorDPI = std::max(density, 1.0);
     vMargin = hMargin = kMargin * scaleFactorDPI;
     qelButtonSize = kIconButtonSize * scaleFactor;

@@ -39,6 +39,10 @@ struct G {
     static inline double qelButtonSize = 32;
     static inline double buttonPadding = 8;
     static inline double scaleFactor = 1;
+    /// How many pixels a design point is on this stage: min(width / 480, height / 320). It is `scaleFactor`
+    /// on every screen but one of exactly 163 dpi larger than the design, where `scaleFactor` stays 1.
+    /// The mini-games count in it, since they also size things as shares of the stage.
+    static inline double stageScale = 1;
     static inline double scaleFactorDPI = 1;
     static inline std::string scaleFactorString;
 

@@ -81,7 +81,7 @@ std::optional<Point> Game12Bot::aim() {
     const auto& ticks = game.catapult().bullets();
     const bool isSettling = std::ranges::any_of(ticks, [&](const auto& tick) {
         const Body& body = *tick->body();
-        return tick->fired && body.velocity.length() > 20 * G::scaleFactor && body.velocity.x > 0 &&
+        return tick->fired && body.velocity.length() > 20 * G::stageScale && body.velocity.x > 0 &&
                body.position.x < game.square().right();
     });
     if (isSettling || game.hasWon()) return {};
@@ -134,7 +134,7 @@ double Game12Bot::clearance(Point velocity) const {
             room = std::min(room, distanceToWay(tick->body()->position, entry, rest) - 2 * tickRadius());
     }
     // Of the safe shots, the one that slides farthest leaves most room for the next.
-    return std::min(room, 0.3 * tickRadius()) + 0.001 * rest.x / G::scaleFactor;
+    return std::min(room, 0.3 * tickRadius()) + 0.001 * rest.x / G::stageScale;
 }
 
 std::optional<Point> Game13Bot::aim() {

@@ -18,11 +18,11 @@ void Game61Bot::think() {
         if (_flight && _lastSeen.x >= pad.x - reach) learnFrom(tick);
         // Bounced back, or stuck short of the pad: waiting for its life to run out would only cost time.
         const bool isStuck = !tick.isMoving() && PLRMath::distance(_lastSeen, pad) > reach;
-        if (tick.body().velocity.x < -100 * G::scaleFactor || isStuck)
+        if (tick.body().velocity.x < -100 * G::stageScale || isStuck)
             tap(game.resetButton().getBounds(nullptr).centre());
         return;
     }
-    if (game.scroll() < -2 * G::scaleFactor) return;
+    if (game.scroll() < -2 * G::stageScale) return;
 
     const Lane lane = chooseLane(reach);
     const Aim& aim = _aims[lane.side < 0 ? 0 : 1];
@@ -85,7 +85,7 @@ Game61Bot::Lane Game61Bot::chooseLane(double reach) const {
 bool Game61Bot::meetsWaitingTick(double side) const {
     const Obj61PushBall& tick = game.currentTick();
     const Point start = startOf(side);
-    const Point letGo{150 * G::scaleFactor + tick.radius(), start.y};
+    const Point letGo{150 * G::stageScale + tick.radius(), start.y};
     const auto& ticks = game.ticks();
     return std::any_of(ticks.begin() + game.numLanded() + 1, ticks.end(), [&](const auto& waiting) {
         const Point at = waiting->body().position;
@@ -95,7 +95,7 @@ bool Game61Bot::meetsWaitingTick(double side) const {
 }
 
 Point Game61Bot::startOf(double side) {
-    return {60 * G::scaleFactor, G::stageHeight * (0.5 + 0.34 * side)};
+    return {60 * G::stageScale, G::stageHeight * (0.5 + 0.34 * side)};
 }
 
 double Game61Bot::distanceToSegment(Point point, Point from, Point to) {

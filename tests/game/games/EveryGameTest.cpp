@@ -46,6 +46,15 @@ protected:
         return false;
     }
 
+    void expectEasyAndHardestPlayAlike(TestApp& app) {
+        const auto all = difficulties(app);
+        for (const auto& difficulty : {all.front(), all.back()}) {
+            SCOPED_TRACE(difficulty->difficultyID());
+            EXPECT_TRUE(endsAs(true, app, *difficulty, Player::Bot));
+            EXPECT_TRUE(endsAs(false, app, *difficulty, Player::Nobody));
+        }
+    }
+
     static LiveCounts settledCounts(TestApp& app) {
         app.frames(2);
         return liveCounts;
@@ -71,12 +80,13 @@ TEST_P(EveryGame, EasyIsWonOnOtherScreens) {
 
 TEST_P(EveryGame, EasyAndHardestPlayAlikeOnATablet) {
     TestApp app({.width = 2048, .height = 1536, .dpi = 264});
-    const auto all = difficulties(app);
-    for (const auto& difficulty : {all.front(), all.back()}) {
-        SCOPED_TRACE(difficulty->difficultyID());
-        EXPECT_TRUE(endsAs(true, app, *difficulty, Player::Bot));
-        EXPECT_TRUE(endsAs(false, app, *difficulty, Player::Nobody));
-    }
+    expectEasyAndHardestPlayAlike(app);
+}
+
+// At exactly 163 dpi the screens around the games keep their scale factor at 1, however large the stage.
+TEST_P(EveryGame, EasyAndHardestPlayAlikeOnATabletOfTheDesignDensity) {
+    TestApp app({.width = 1024, .height = 768, .dpi = 163});
+    expectEasyAndHardestPlayAlike(app);
 }
 
 TEST_P(EveryGame, LeavesNothingBehindUnderEitherHost) {

@@ -18,7 +18,8 @@ struct Screen {
 };
 
 constexpr Screen kDesign{480, 320, 163};
-constexpr Screen kTablets[] = {{2048, 1536, 264}, {2560, 1600, 320}};
+/// The last is drawn in design points by the screens around the games, at scale factor 1.
+constexpr Screen kTablets[] = {{2048, 1536, 264}, {2560, 1600, 320}, {1024, 768, 163}};
 constexpr int kSeeds = 3;
 
 /// Where a game's pace ends: at the win itself, or, in a game that only the clock ends, at the moment its
@@ -87,6 +88,7 @@ constexpr PacedGame kPacedGames[] = {
     {"Game53AirHockey", 99},
     {"Game54AirHockey", 99},
     {"Game61CoinPush", 99},
+    {"Game63TickCount", 99},
     {"Game64Fly", 1},
 };
 

@@ -113,7 +113,8 @@ protected:
     bool _autoStart = false;
     Ref<Frame> _frame;
 
-    const double _sf = G::scaleFactor;
+    /// A design point in pixels: see `G::stageScale`.
+    const double _sf = G::stageScale;
     const double _stageWidth = G::stageWidth;
     const double _stageHeight = G::stageHeight;
 

@@ -76,7 +76,7 @@ void Obj11Ice::drawBody() {
 void Obj11Ice::shake() {
     killTweensOf(_picture);
     _picture->x = 0;
-    tween(_picture, 1).x(3 * G::scaleFactor).ease(Ease::linear).inFrames().repeat(5).yoyo();
+    tween(_picture, 1).x(3 * G::stageScale).ease(Ease::linear).inFrames().repeat(5).yoyo();
 }
 
 void Obj11Ice::shatter() {

@@ -13,7 +13,7 @@ constexpr double kTurnSeconds = 0.5;
 }  // namespace
 
 Obj12Bug::Obj12Bug(const Rectangle& lap, int delaySeconds)
-    : Enemy(sheetTexture("bugsAll", "random"), 8 * G::scaleFactor), _lap(lap), _delaySeconds(delaySeconds) {
+    : Enemy(sheetTexture("bugsAll", "random"), 8 * G::stageScale), _lap(lap), _delaySeconds(delaySeconds) {
     setScale(2);
     postion(lap.x, lap.y);
     visible = false;

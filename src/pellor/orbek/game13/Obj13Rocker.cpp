@@ -97,7 +97,7 @@ int Obj13Rocker::litCount() const {
 
 void Obj13Rocker::createPictures(int difficulty, const Layout& layout) {
     const double diameter = 0.6 * G::stageHeight;
-    _radius = toInt32(half(diameter) - 10 * G::scaleFactor);
+    _radius = toInt32(half(diameter) - 10 * G::stageScale);
 
     const Ref<Texture> disc = picture("base_disc");
     const double scale = diameter / disc->width();
@@ -108,7 +108,7 @@ void Obj13Rocker::createPictures(int difficulty, const Layout& layout) {
 
     const Ref<Texture> arm = picture("single_arm");
     for (int section = 0; section < layout.sections; ++section) {
-        addPicture(arm, {0.5, 1}, (_radius + 15 * G::scaleFactor) / arm->height(),
+        addPicture(arm, {0.5, 1}, (_radius + 15 * G::stageScale) / arm->height(),
                    layout.endOf(section) + layout.armTurn);
     }
     const Ref<Texture> cap = picture("rocker_centre");
@@ -140,7 +140,7 @@ void Obj13Rocker::createSections(int difficulty, const Layout& layout, double sc
 }
 
 void Obj13Rocker::createBody(const Layout& layout) {
-    const double sf = G::scaleFactor;
+    const double sf = G::stageScale;
     const Shape arm = Shape::rectangle({-5, -5, _radius + std::trunc(6 * sf), layout.armThickness * sf});
     std::vector shapes{Shape::circle(_radius - 5).asSensor()};
     for (int section = 0; section < layout.sections; ++section)

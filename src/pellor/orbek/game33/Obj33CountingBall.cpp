@@ -21,7 +21,7 @@ Obj33CountingBall::Obj33CountingBall(Ref<Texture> idleTexture, Ref<Texture> acti
       _idleState(std::move(idleTexture)),
       _activeState(std::move(activeTexture)),
       _graphic(add<Image>(_idleState)),
-      _numField(add<TextField>(_side, _side, "0", G::font1Medium, 30 * G::scaleFactor, 0xFFFFFF)) {
+      _numField(add<TextField>(_side, _side, "0", G::font1Medium, 30 * G::stageScale, 0xFFFFFF)) {
     _graphic->centrePivot();
     _graphic->setWidth(_side);
     _graphic->setHeight(_side);

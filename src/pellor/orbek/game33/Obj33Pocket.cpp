@@ -21,9 +21,9 @@ Obj33Pocket::Obj33Pocket(Ref<Texture> idleTexture, Ref<Texture> glowTexture, Poi
     setPosition(centre);
     _glowImage->alpha = 0;
 
-    _numField = add<TextField>(width() / 2, height(), "0", G::font1Medium, 20 * G::scaleFactor, 0xFFFFFF);
+    _numField = add<TextField>(width() / 2, height(), "0", G::font1Medium, 20 * G::stageScale, 0xFFFFFF);
     _numField->centrePivot();
-    _numField->y = 5 * G::scaleFactor;
+    _numField->y = 5 * G::stageScale;
     _numField->filter = BlurFilter::createGlow(COLOR_ORANGE, 1, 3);
 
     const double extent = corner == TOP || corner == BOTTOM ? height() : width();

@@ -19,9 +19,9 @@ constexpr int kScoreDigits = 2;
 
 /// How much of the dome's picture lies below the edge of the play area.
 double sunkenHeight() {
-    if (G::stageHeight >= 1080) return 20 * G::scaleFactor;
-    if (G::stageHeight <= 320) return 50 * G::scaleFactor;
-    return 40 * G::scaleFactor;
+    if (G::stageHeight >= 1080) return 20 * G::stageScale;
+    if (G::stageHeight <= 320) return 50 * G::stageScale;
+    return 40 * G::stageScale;
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ void Obj34PlatformBase::addTargetArea() {
 
 Obj34PlatformTop::Obj34PlatformTop() {
     touchable = false;
-    const double side = 100 * G::scaleFactor;
-    _scoreField = add<TextField>(side, side, "00", G::font1Medium, 26 * G::scaleFactor, 0xFFFFFF);
+    const double side = 100 * G::stageScale;
+    _scoreField = add<TextField>(side, side, "00", G::font1Medium, 26 * G::stageScale, 0xFFFFFF);
     _scoreField->filter = BlurFilter::createGlow(0x000000, 1, 3);
     _scoreField->centrePivot();
     _scoreField->y = 5 - half(_scoreField->textBounds().height);

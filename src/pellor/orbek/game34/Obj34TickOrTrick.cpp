@@ -45,7 +45,7 @@ void Obj34TickOrTrick::onTouch(const Touch& touch) {
 }
 
 void Obj34TickOrTrick::letGo() {
-    if (toInt32(PLRMath::distance(position(), _target)) <= kCollectRadius * G::scaleFactor)
+    if (toInt32(PLRMath::distance(position(), _target)) <= kCollectRadius * G::stageScale)
         dispatchEventWith(COLLECTED);
     die();
 }

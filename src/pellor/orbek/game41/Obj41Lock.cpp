@@ -23,7 +23,7 @@ Obj41Lock::Obj41Lock(Point centre)
 
 Obj41Target::Obj41Target(int index, Point lockCentre, int codeNum)
     : Obj41PhysBall(sheetTexture("game41", "disc_simple_01.png"),
-                    lockCentre + kSlotPlaces[index] * (kSlotDistance * G::scaleFactor)),
+                    lockCentre + kSlotPlaces[index] * (kSlotDistance * G::stageScale)),
       codeNum(codeNum) {}
 
 }  // namespace vorlax

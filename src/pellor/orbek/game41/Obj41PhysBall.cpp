@@ -12,12 +12,12 @@ namespace {
 constexpr double kWallInset = 22;
 
 double randomSpeed() {
-    const double speed = (0.1 + Random::next()) * G::scaleFactor;
+    const double speed = (0.1 + Random::next()) * G::stageScale;
     return Random::below(2) ? speed : -speed;
 }
 
 void drift(double& place, double& speed, double margin, double stageSize) {
-    const double fastest = Obj41PhysBall::MAX_VEL * G::scaleFactor;
+    const double fastest = Obj41PhysBall::MAX_VEL * G::stageScale;
     speed = std::clamp(speed, -fastest, fastest);
     const double unhindered = place + speed;
     place = std::min(std::max(unhindered, margin), stageSize - margin);
@@ -44,7 +44,7 @@ void Obj41PhysBall::onRelease() {
 }
 
 void Obj41PhysBall::update() {
-    const double margin = kWallInset * G::scaleFactor + radius();
+    const double margin = kWallInset * G::stageScale + radius();
     drift(x, velocity.x, margin, G::stageWidth);
     drift(y, velocity.y, margin, G::stageHeight);
 }
@@ -55,7 +55,7 @@ void Obj41PhysBall::push(Obj41PhysBall& other) {
     const double reach = std::trunc(radius() + other.radius());
     if (distance >= reach || distance == 0) return;
     const double depth = (reach - distance) / reach;
-    const Point shove = away / distance * (depth * depth * G::scaleFactor);
+    const Point shove = away / distance * (depth * depth * G::stageScale);
     velocity = velocity + shove;
     other.velocity = other.velocity - shove;
 }

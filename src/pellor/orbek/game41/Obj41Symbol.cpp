@@ -50,7 +50,7 @@ void Obj41Symbol::changeState(State state) {
 
 void Obj41Symbol::glideTo(Point place) {
     disposeAndClear(_glide);
-    _glide = tween(this, (place - position()).length() / (kGlideSpeed * G::scaleFactor))
+    _glide = tween(this, (place - position()).length() / (kGlideSpeed * G::stageScale))
                  .position(place)
                  .ease(Ease::linear);
 }
@@ -64,7 +64,7 @@ void Obj41Symbol::lockAt(Point place) {
 void Obj41Symbol::ejectFrom(Point origin) {
     disposeAndClear(_glide);
     ballStatus = BALL_FLOATING;
-    velocity = Point::polar(kEjectionSpeed * G::scaleFactor, (position() - origin).angle());
+    velocity = Point::polar(kEjectionSpeed * G::stageScale, (position() - origin).angle());
     pulse(_restingScale + kEjectionSwell);
 }
 

@@ -14,7 +14,7 @@ constexpr double kDegreesPerFrame = 3;
 void Obj52Bug::advanceTime(double seconds) {
     Obj51Bug::advanceTime(seconds);
     if (!_isOrbiting) return;
-    _joint->worldAnchor = stageCentre() + Point::polar(kOrbitRadius * G::scaleFactor, toRadians(_angle));
+    _joint->worldAnchor = stageCentre() + Point::polar(kOrbitRadius * G::stageScale, toRadians(_angle));
     _angle = std::fmod(_angle + kDegreesPerFrame, 360);
 }
 

@@ -18,7 +18,7 @@ void Obj53Bug::setBehaviour() {
 }
 
 void Obj53Bug::release() {
-    const double margin = kMargin * G::scaleFactor;
+    const double margin = kMargin * G::stageScale;
     const double newX = getRandom(G::stageWidth - margin, margin);
     setPos(newX, getRandom(G::stageHeight - margin, margin));
     _bug->play(AbstractClip::ANIM_POPUP, false);

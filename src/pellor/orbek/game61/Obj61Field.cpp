@@ -30,7 +30,7 @@ Obj61EnemyWall::Obj61EnemyWall(const Ref<Texture>& laserTexture, const Ref<Textu
     for (const double end : {-length / 2, length / 2}) {
         const auto block = centredImage(blockTexture);
         const auto bug = centredImage(bugTexture);
-        block->setScale(0.5 * G::scaleFactor);
+        block->setScale(0.5 * G::stageScale);
         bug->scaleToHeight(0.9 * block->height());
         bug->rotation = toRadians(90);
         block->y = bug->y = half(G::stageHeight) + end;
@@ -39,7 +39,7 @@ Obj61EnemyWall::Obj61EnemyWall(const Ref<Texture>& laserTexture, const Ref<Textu
     }
 
     _body = make<Body>(BodyType::Kinematic,
-                       std::vector{Shape::rectangle({0, 0, 55 * G::scaleFactor, G::stageHeight})});
+                       std::vector{Shape::rectangle({0, 0, 55 * G::stageScale, G::stageHeight})});
     _body->cbType = PhysGlobals::CBTYPE_DANGER;
     _body->setUserData(PhysicsTypes::DANGER, this);
     _body->setSpace(PhysGlobals::SPACE);

@@ -7,14 +7,14 @@
 namespace vorlax {
 
 Obj61PushBall::Obj61PushBall(double life)
-    : _startLife(life != 0 ? life : toInt32(DEFAULT_LIFE * G::scaleFactor)) {
+    : _startLife(life != 0 ? life : toInt32(DEFAULT_LIFE * G::stageScale)) {
     const auto picture = add<TickGold>();
     picture->centrePivot();
     picture->scaleToHeight(0.15 * G::stageHeight);
     _radius = 0.38 * width();
 
     // Friction is a ratio: grown with the screen, it would take more of a tick's speed at every bounce.
-    const Material material{.elasticity = 1.5 * G::scaleFactor, .friction = 0.1};
+    const Material material{.elasticity = 1.5 * G::stageScale, .friction = 0.1};
     _body = make<Body>(BodyType::Dynamic, std::vector{Shape::circle(_radius).with(material)});
     _body->setFilter(PhysGlobals::COLLISION_GROUP_BULLET);
     _body->isBullet = true;

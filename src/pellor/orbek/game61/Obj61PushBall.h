@@ -29,8 +29,8 @@ public:
 
     /// Left and right as the tick sees them, flying to the right: up and down the screen. A design point per
     /// second each frame, so that steering bends a flight alike on every screen.
-    void moveLeft() { _body->velocity.y -= G::scaleFactor; }
-    void moveRight() { _body->velocity.y += G::scaleFactor; }
+    void moveLeft() { _body->velocity.y -= G::stageScale; }
+    void moveRight() { _body->velocity.y += G::stageScale; }
     void reduceLife(double amount = 20) { _life -= amount; }
     /// Fixes it where it is.
     void lock() { _body->allowMovement = _body->allowRotation = false; }
@@ -41,7 +41,7 @@ public:
     Body& body() const { return *_body; }
     /// Faster than a tenth of a design point per second.
     bool isMoving() const {
-        const double still = 0.1 * G::scaleFactor;
+        const double still = 0.1 * G::stageScale;
         return std::abs(_body->velocity.x) > still || std::abs(_body->velocity.y) > still;
     }
 

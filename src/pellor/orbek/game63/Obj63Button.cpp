@@ -22,7 +22,7 @@ Obj63Button::Obj63Button(double faceHeight, const std::string& font, Align align
         face->scaleToHeight(faceHeight);
     }
 
-    const double sf = G::scaleFactor;
+    const double sf = G::stageScale;
     _text = add<TextField>(_faces[ID_NEUTRAL]->width() - 20 * sf, faceHeight - 7 * sf, "00", font, 30 * sf,
                            0xFFFFFF);
     _text->centrePivot();

@@ -33,7 +33,7 @@ void Obj64Scroller::setPos(double newX, double newY) {
 
 // Its thickness decides how soon the tick reaches it, so it is drawn at design size.
 Obj64FinishLine::Obj64FinishLine(const Ref<Texture>& texture)
-    : Obj64Scroller(texture, texture->width() * G::scaleFactor, true) {
+    : Obj64Scroller(texture, texture->width() * G::stageScale, true) {
     _body->cbType = PhysGlobals::CBTYPE_STICKY;
     _body->setUserData(PhysicsTypes::TARGET, this);
 }

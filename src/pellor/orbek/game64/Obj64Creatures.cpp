@@ -36,7 +36,7 @@ void Obj64Tick::advanceTime(double) {
     double& speed = _body->velocity.y;
     speed = _direction == STILL
                 ? speed * kDrift
-                : std::clamp(speed + _direction * kSteering * G::scaleFactor, -_topSpeed, _topSpeed);
+                : std::clamp(speed + _direction * kSteering * G::stageScale, -_topSpeed, _topSpeed);
     setPosition(_body->position);
 }
 
@@ -78,7 +78,7 @@ void Obj64Enemy::hide() {
 }
 
 Obj64Bugs::Obj64Bugs(const Ref<Texture>& laser, const Ref<Texture>& glow, const Ref<Texture>& holder) {
-    const double sf = G::scaleFactor;
+    const double sf = G::stageScale;
     touchable = false;
     const double length = 0.6 * G::stageHeight;
     add<Laser>(laser, glow, length, length * laser->height() / laser->width())->y = half(G::stageHeight);

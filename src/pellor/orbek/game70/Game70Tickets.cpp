@@ -69,10 +69,13 @@ void Game70Tickets::createCountdown() {
     const double left = centred(_stageWidth, area.width);
     const double titleBottom = half(_stageHeight) + 20 * _sf;
     const double titleHeight = half(area.height);
-    _title = textField("", {.size = 50, .color = kTextColor, .vAlign = VAlign::Bottom, .shrinkToFit = true},
-                       {left, titleBottom - titleHeight, area.width, titleHeight});
+    // The shell's texts count in its own scale factor, which a large screen of the design density keeps at 1.
+    const double points = _sf / G::scaleFactor;
+    _title = textField(
+        "", {.size = 50 * points, .color = kTextColor, .vAlign = VAlign::Bottom, .shrinkToFit = true},
+        {left, titleBottom - titleHeight, area.width, titleHeight});
     _subTitle = textField("You will start with the third gamer, stand by",
-                          {.size = 25, .color = kTextColor, .shrinkToFit = true},
+                          {.size = 25 * points, .color = kTextColor, .shrinkToFit = true},
                           {left, titleBottom + 25 * _sf, area.width, 30 * _sf});
     _frame->addChild(_title);
     _frame->addChild(_subTitle);

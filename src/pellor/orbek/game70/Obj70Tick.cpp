@@ -25,7 +25,7 @@ Obj70Tick::Obj70Tick(Ref<Texture> baseTexture, Ref<Texture> faceTexture, bool wi
     : _winner(winner),
       _base(centredImage(std::move(baseTexture))),
       _face(centredImage(std::move(faceTexture))) {
-    const double side = std::min({kSide * G::scaleFactor, maxWidth, maxHeight});
+    const double side = std::min({kSide * G::stageScale, maxWidth, maxHeight});
     for (const auto& picture : {_base, _face}) {
         picture->scaleToWidth(side);
         addChild(picture);

@@ -37,7 +37,7 @@ void Catapult::setPos(double baseX, double baseY, double baseRotation) {
 }
 
 void Catapult::setMaxPull(double pull) {
-    _maxPull = pull * _designPixel.value_or(G::scaleFactor);
+    _maxPull = pull * _designPixel.value_or(G::stageScale);
 }
 
 double Catapult::tickRadius() const {
@@ -92,7 +92,7 @@ void Catapult::buildBase(const Textures& textures) {
     _upperBand = addPart(textures.band, {0.5, 0}, arm, {0, -arm});
     _lowerBand = addPart(textures.band, {0.5, 1}, arm, {0, arm});
     for (const double prongY : {-arm, arm}) {
-        addPart(textures.column, {0, 0.5}, 25 * G::scaleFactor, {-8 * G::scaleFactor, prongY});
+        addPart(textures.column, {0, 0.5}, 25 * G::stageScale, {-8 * G::stageScale, prongY});
     }
 }
 

@@ -39,7 +39,7 @@ void Paddle::stop() {
 }
 
 int Paddle::margin() {
-    return toInt32(kMargin * G::scaleFactor);
+    return toInt32(kMargin * G::stageScale);
 }
 
 void Paddle::createBody() {
