@@ -8,8 +8,7 @@ void Game34Bot::think() {
     Obj34TickOrTrick* newest = nullptr;
     for (const auto& item : game.itemsInFlight()) {
         auto* tick = dynamic_cast<Obj34TickOrTrick*>(item.get());
-        if (tick && tick->isTick() && !tick->isCovered() && tick->width() > 15 * G::stageScale)
-            newest = tick;
+        if (tick && tick->isTick() && !tick->isCovered() && tick->width() > 15 * G::stageScale) newest = tick;
     }
     if (!newest) return;
     down(following(newest));
